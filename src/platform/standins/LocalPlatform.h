@@ -1,0 +1,76 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "platform/PlatformServices.h"
+#include "platform/standins/PlaceholderAdverts.h"
+
+namespace Wavebreak {
+
+/// Writes analytics events to the log.
+class LoggedAnalytics final : public Analytics {
+public:
+    void LogEvent(const std::string& name, const std::string& value) override;
+    void LogEvent(const std::string& name, double value) override;
+};
+
+/// Hands web links to `launcher`.
+class LinkOpener final : public Browser {
+public:
+    void Open(const std::string& url) override;
+
+    std::function<void(const std::string&)> launcher;  ///< Empty where there is no desktop to open links on.
+    std::string lastOpened;
+};
+
+/// Grants every permission and registers with nobody: its one token is made up, and no message ever comes.
+class LocalPush final : public PushMessaging {
+public:
+    bool HasPermission(const std::string& permission) const override { return granted.contains(permission); }
+    void RequestPermission(const std::string& permission) override { granted.insert(permission); }
+    void Update();
+
+private:
+    std::set<std::string> granted;
+    bool tokenDelivered = false;
+};
+
+/// Answers a sign-in with `outcome`. Its tokens name this device and are accepted by the embedded backend only.
+class LocalSignIn final : public SignInProvider {
+public:
+    explicit LocalSignIn(std::string provider) : provider(std::move(provider)) {}
+
+    void Configure(const std::string& /*clientId*/) override {}
+    void SignIn(std::function<void(const SignInResult&)> done) override { waiting = std::move(done); }
+    void Update();
+
+    SignInResult::Outcome outcome = SignInResult::Outcome::Succeeded;
+
+private:
+    std::string provider;
+    std::function<void(const SignInResult&)> waiting;
+};
+
+/// The platform services of a machine that is no phone.
+class LocalPlatform final : public PlatformServices {
+public:
+    /// Delivers what is due. Called once a frame with real seconds.
+    void Update(float seconds);
+
+    Adverts& GetAdverts() override { return adverts; }
+    Analytics& GetAnalytics() override { return analytics; }
+    Browser& GetBrowser() override { return browser; }
+    PushMessaging& GetPush() override { return push; }
+    SignInProvider& GetGoogleSignIn() override { return google; }
+    SignInProvider& GetAppleSignIn() override { return apple; }
+
+    PlaceholderAdverts adverts;
+    LoggedAnalytics analytics;
+    LinkOpener browser;
+    LocalPush push;
+    LocalSignIn google{"google"};
+    LocalSignIn apple{"apple"};
+};
+
+}  // namespace Wavebreak

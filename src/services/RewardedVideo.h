@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+namespace Wavebreak {
+
+/// The one way to earn a reward by watching a video: show it when one is loaded, else wait for it behind the busy
+/// overlay. Tells the player when it fails to load or is closed early. Hold one as a member; its actions never run
+/// after it is destroyed, so they may capture their owner.
+class RewardedVideo {
+public:
+    using Action = std::function<void()>;
+
+    RewardedVideo() = default;
+    /// A copy starts idle, so that a component holding one can be cloned.
+    RewardedVideo(const RewardedVideo& /*other*/) {}
+    RewardedVideo& operator=(const RewardedVideo&) = delete;
+    ~RewardedVideo();
+
+    /// `onReward` runs when the video was watched to its end. `onEnded` runs last however the attempt ends:
+    /// finished, closed early, failed to load or cancelled. Does nothing while this one's video is playing.
+    void Show(Action onReward, Action onEnded = {});
+
+    /// Whether an attempt is waiting for its video or playing it.
+    bool IsBusy() const;
+
+private:
+    void ShowAd();
+    void WaitForVideo();
+    void StopWaiting();
+    void OnRewardedVideoLoaded(bool isPrecache);
+    void OnRewardedVideoFailedToLoad();
+    void OnRewardedVideoClosed(bool finished);
+    void End();
+
+    Action reward;
+    Action ended;
+};
+
+}  // namespace Wavebreak
