@@ -1,0 +1,23 @@
+# The layers, lowest first. A layer links only the ones below it.
+
+wavebreak_layer(wb_engine src/engine)
+target_link_libraries(wb_engine
+    PUBLIC fmt::fmt glm::glm
+    PRIVATE PkgConfig::SDL2 PkgConfig::GLES CURL::libcurl OpenSSL::Crypto Freetype::Freetype OpenAL::OpenAL
+            PkgConfig::STB ${BULLET_LIBRARIES} ${RECAST_LIBRARY} ${DETOUR_LIBRARY} ${DETOUR_CROWD_LIBRARY}
+            nlohmann_json::nlohmann_json)
+target_include_directories(wb_engine PRIVATE ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
+target_compile_definitions(wb_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# The local server shares no code with the game.
+file(GLOB backend_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/backend/*.cpp)
+list(FILTER backend_sources EXCLUDE REGEX ".*/main\\.cpp$")
+add_library(wb_backend STATIC ${backend_sources})
+target_include_directories(wb_backend PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(wb_backend PRIVATE ${WAVEBREAK_WARNINGS})
+target_compile_definitions(wb_backend PUBLIC WAVEBREAK_ASSETS_DIR="${WAVEBREAK_ASSETS_DIR}")
+target_link_libraries(wb_backend PUBLIC fmt::fmt nlohmann_json::nlohmann_json SQLite::SQLite3 OpenSSL::Crypto OpenSSL::SSL PkgConfig::HTTPLIB)
+
+add_executable(wavebreak-backend ${CMAKE_SOURCE_DIR}/backend/main.cpp)
+target_link_libraries(wavebreak-backend PRIVATE wb_backend CLI11::CLI11)
+target_compile_options(wavebreak-backend PRIVATE ${WAVEBREAK_WARNINGS})
