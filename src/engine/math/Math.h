@@ -42,7 +42,9 @@ float Sign(float value);  ///< 1 for zero, as the game's rules expect.
 // Rotations. Euler angles are degrees applied about z, then x, then y; read back, each lies in [0, 360).
 // Positive pitch (x) looks down.
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3{x, y, z});
+}
 Vec3 EulerAngles(const Quat& rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Looks along `forward` with `up` as near up as it can be; identity for a zero forward.

@@ -22,21 +22,43 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline const Quat kIdentity{1, 0, 0, 0};
 
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float SqrLength(Vec2 v) { return glm::dot(v, v); }
-inline float SqrLength(Vec3 v) { return glm::dot(v, v); }
-inline float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
-inline float Distance(Vec2 a, Vec2 b) { return glm::length(a - b); }
-inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float SqrLength(Vec2 v) {
+    return glm::dot(v, v);
+}
+inline float SqrLength(Vec3 v) {
+    return glm::dot(v, v);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return glm::length(a - b);
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 v);
 Vec2 Normalized(Vec2 v);
-inline Vec3 Scale(Vec3 a, Vec3 b) { return a * b; }
+inline Vec3 Scale(Vec3 a, Vec3 b) {
+    return a * b;
+}
 /// A vector counts as unset when its squared length is below 1e-10.
-inline bool IsUnset(Vec3 v) { return SqrLength(v) < 1e-10f; }
+inline bool IsUnset(Vec3 v) {
+    return SqrLength(v) < 1e-10f;
+}
 
 /// Without its component along the plane's normal.
 Vec3 ProjectOnPlane(Vec3 v, Vec3 planeNormal);
@@ -56,7 +78,6 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t);
 /// Spherical between directions, lengths interpolated linearly; t clamped.
 Vec3 Slerp(Vec3 a, Vec3 b, float t);
 /// A critically damped follow; `velocity` carries the state between calls. No speed limit when maxSpeed is infinite.
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
-                float maxSpeed = 1e30f);
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed = 1e30f);
 
 }  // namespace Engine

@@ -81,8 +81,7 @@ public:
     std::vector<T*> GetAll() const {
         std::vector<T*> found;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsGoing(*component))
-                found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsGoing(*component)) found.push_back(match);
         return found;
     }
     /// This object first, then its descendants depth-first.

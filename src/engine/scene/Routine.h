@@ -43,8 +43,8 @@ struct WaitForRoutine {
 /// and survives the component being disabled. Parameters go by value; a capturing lambda must not be a routine.
 class Routine {
 public:
-    using Wait = std::variant<NextFrame, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame,
-                              WaitForFixedUpdate, WaitUntil, WaitForRoutine>;
+    using Wait = std::variant<NextFrame, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame, WaitForFixedUpdate,
+                              WaitUntil, WaitForRoutine>;
 
     struct promise_type {
         Wait wait{NextFrame{}};
