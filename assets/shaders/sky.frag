@@ -18,7 +18,7 @@ void main() {
     vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(up, 0.55)) : mix(uSkyHorizon, uSkyGround, pow(-up, 0.35));
+    vec3 color = up >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(up, 0.55)) : mix(uSkyHorizon, uSkyGround, pow(-up, 0.8));
     float toSun = max(dot(direction, uSunDirection), 0.0);
     color += uSunDisc * (uSunColor * (smoothstep(0.9990, 0.9995, toSun) * 1.5 + pow(toSun, 64.0) * 0.25));
     fragColor = vec4(color, 1.0);

@@ -27,7 +27,7 @@ struct RenderSettings {
     Color skyHorizon = Color::Hex(0xBFE3F5);
     Color skyGround = Color::Hex(0x6B6459);
     /// The sky's colours light surfaces from above, the side and below with this strength.
-    float ambientIntensity = 1;
+    float ambientIntensity = 0.55f;
     bool fog = true;
     Color fogColor = Color::Hex(0xBFE3F5);
     float fogStart = 60;  ///< Metres; fog is linear between start and end.

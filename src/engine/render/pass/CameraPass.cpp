@@ -11,14 +11,11 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/render/pass/RendererState.h"
+#include "engine/render/pass/SkyPass.h"
 
 namespace Engine {
 
 namespace {
-
-Vec3 Rgb(Color c) {
-    return {c.r, c.g, c.b};
-}
 
 Pass::ViewState ViewOf(const Camera& camera) {
     Pass::ViewState view;
@@ -111,7 +108,8 @@ void Renderer::State::RenderCamera(Renderer& renderer, Camera& camera, bool isMa
     scene->Begin(view, lights, shadow, settings, quality);
     for (const Pass::QueuedDraw& draw : queues.opaque) scene->Draw(draw, counters);
     scene->End();
-    if (camera.clear == Camera::Clear::Sky) DrawSky(view);
+    if (camera.clear == Camera::Clear::Sky)
+        Pass::DrawSky(programs, emptyVertexArray.Id(), view, lights.sun, settings, counters);
     scene->Begin(view, lights, shadow, settings, quality);
     for (const Pass::QueuedDraw& draw : queues.transparent) scene->Draw(draw, counters);
     scene->End();
@@ -122,31 +120,6 @@ void Renderer::State::RenderCamera(Renderer& renderer, Camera& camera, bool isMa
     glDisable(GL_SCISSOR_TEST);
 
     if (offscreen) RunPostEffects(renderer, effects, view, camera, destination, rect);
-}
-
-void Renderer::State::DrawSky(const Pass::ViewState& view) {
-    const Gl::ShaderProgram* sky = programs.Sky();
-    if (!sky) return;
-    const RenderSettings& r = RenderSettings::Current();
-    sky->Use();
-    sky->Set(sky->Location("uInverseViewProjection"), glm::inverse(view.viewProjection));
-    sky->Set(sky->Location("uSkyTop"), Rgb(r.skyTop));
-    sky->Set(sky->Location("uSkyHorizon"), Rgb(r.skyHorizon));
-    sky->Set(sky->Location("uSkyGround"), Rgb(r.skyGround));
-    sky->Set(sky->Location("uSunDirection"), lights.sun.towardsSun);
-    sky->Set(sky->Location("uSunColor"), lights.sun.color);
-    sky->Set(sky->Location("uSunDisc"), r.sunDisc ? 1.0f : 0.0f);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(emptyVertexArray.Id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    counters.drawCalls += 1;
-    counters.triangles += 1;
 }
 
 Mat4 Renderer::State::PreviousViewProjection(const Camera& camera, const Mat4& now) {

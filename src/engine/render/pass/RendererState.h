@@ -50,7 +50,6 @@ struct Renderer::State {
     double lastDrawTime = -1;
 
 private:
-    void DrawSky(const Pass::ViewState& view);
     void RunPostEffects(Renderer& renderer, const std::vector<PostEffect*>& effects, const Pass::ViewState& view,
                         Camera& camera, uint32_t destination, glm::ivec4 destinationRect);
     Mat4 PreviousViewProjection(const Camera& camera, const Mat4& now);
