@@ -73,7 +73,8 @@ int Merge(Object& root, float cellSize) {
         const std::vector<SubMesh> parts = data.Parts();
         const Mat4 transform = toRoot * renderer->GetTransform().LocalToWorld();
         for (size_t i = 0; i < parts.size(); ++i)
-            sources.push_back({&data, parts[i], transform, renderer->materials[std::min(i, renderer->materials.size() - 1)],
+            sources.push_back({&data, parts[i], transform,
+                               renderer->materials[std::min(i, renderer->materials.size() - 1)],
                                renderer->Owner().layer, renderer->castShadows, renderer->receiveShadows});
         merged.push_back(renderer);
     }

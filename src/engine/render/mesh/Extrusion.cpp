@@ -67,7 +67,8 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
             if (CrossZ(polygon[a], polygon[b], polygon[c]) <= 0) continue;  // a reflex corner is no ear
             bool empty = true;
             for (uint32_t other : open)
-                if (other != a && other != b && other != c && Inside(polygon[other], polygon[a], polygon[b], polygon[c]))
+                if (other != a && other != b && other != c &&
+                    Inside(polygon[other], polygon[a], polygon[b], polygon[c]))
                     empty = false;
             if (!empty) continue;
             result.insert(result.end(), {a, b, c});
@@ -118,8 +119,8 @@ MeshData Extrusion(const std::vector<Vec2>& rawOutline, float depth, float bevel
             const size_t j = (i + 1) % n;
             const Vec2 normal = OutwardNormal(outline[i], outline[j]);
             const float u0 = along[i] / perimeter, u1 = along[i + 1] / perimeter;
-            out.Quad({near.points[i], near.z}, {near.points[j], near.z}, {far.points[j], far.z},
-                     {far.points[i], far.z}, {u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}, Vec3{normal, 0});
+            out.Quad({near.points[i], near.z}, {near.points[j], near.z}, {far.points[j], far.z}, {far.points[i], far.z},
+                     {u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}, Vec3{normal, 0});
         }
     }
     for (const Ring* face : {&rings.front(), &rings.back()}) {
