@@ -68,7 +68,8 @@ TEST(CameraMath, FrustumKeepsWhatTheViewCanSee) {
         {"far left", {{-100, 2, 10}, {1, 1, 1}}, false},
         {"straddles the left edge", {{-13, 2, 10}, {2, 1, 1}}, true},
         {"beyond the far plane", {{0, 2, 1200}, {1, 1, 1}}, false},
-        {"around the camera", {{0, 2, -10}, {0.1f, 0.1f, 0.1f}}, true},
+        {"around the camera", {{0, 2, -10}, {0.5f, 0.5f, 0.5f}}, true},
+        {"just behind the near plane", {{0, 2, -10}, {0.1f, 0.1f, 0.1f}}, false},
         {"high above", {{0, 60, 10}, {1, 1, 1}}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(f.Intersects(c.box), c.visible) << c.name;

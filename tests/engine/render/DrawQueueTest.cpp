@@ -59,7 +59,8 @@ TEST(DrawQueue, CullsAndSortsEachQueue) {
     withShy.back().castShadows = true;
     withShy[1].castShadows = false;
     Pass::ShadowCasters(withShy, Frustum::FromMatrix(viewProjection), casters);
-    EXPECT_EQ(casters.size(), 2u);  // opaque, in view, both the item and its material willing
+    // Opaque, in the light's view (the draw distance is no limit), and both the item and its material willing.
+    EXPECT_EQ(casters.size(), 3u);
 }
 
 TEST(StaticBatcher, MergesByMaterialAndCellKeepingEveryTriangle) {

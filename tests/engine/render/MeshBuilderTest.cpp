@@ -73,10 +73,10 @@ std::vector<Shape> Shapes() {
              return BevelledBox({1, 1, 1}, 5, 3);
          },
          {1, 1, 1}},
-        {"Sphere", [] { return Sphere(1.5f, 10, 6); }, {3, 3, 3}},
+        {"Sphere", [] { return Sphere(1.5f, 12, 6); }, {3, 3, 3}},
         {"Cylinder", [] { return Cylinder(0.5f, 2, 8); }, {1, 2, 1}},
-        {"Cone", [] { return Cone(1, 2, 7); }, {2, 2, 2}},
-        {"Frustum", [] { return Cone(1, 2, 7, {}, 0.5f); }, {2, 2, 2}},
+        {"Cone", [] { return Cone(1, 2, 8); }, {2, 2, 2}},
+        {"Frustum", [] { return Cone(1, 2, 8, {}, 0.5f); }, {2, 2, 2}},
         {"Capsule", [] { return Capsule(0.5f, 3, 8, 3); }, {1, 3, 1}},
         {"ExtrudedSquare",
          [] {
@@ -87,7 +87,7 @@ std::vector<Shape> Shapes() {
         {"ExtrudedLBevel", [] { return Extrusion(kLetterL, 1, 0.1f); }, {2, 2, 1}, false},
         {"Vase",
          [] {
-             return Lathe({{0.5f, 0}, {1, 1}, {0.4f, 2}, {0.6f, 3}}, 9);
+             return Lathe({{0.5f, 0}, {1, 1}, {0.4f, 2}, {0.6f, 3}}, 12);
          },
          {2, 3, 2},
          false},

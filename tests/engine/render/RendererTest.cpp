@@ -16,7 +16,7 @@ using Render = RenderFixture;
 
 TEST_F(Render, LitSceneShowsSkyColoursAndTheSunsShadow) {
     AddCamera({0, 4, -8}, {0, 0.5f, 0});
-    AddSun({50, 0, 0});  // from behind the camera, shadows fall away from it
+    AddSun({40, 90, 0});  // from the left: the box's shadow falls to its right
     AddShape(MeshBuilder::Plane({60, 60}), Color::Hex(0xE8C887), {0, 0, 0});
     AddShape(MeshBuilder::Box({1.5f, 1.5f, 1.5f}), Color(0.9f, 0.15f, 0.1f), {0, 0.75f, 0});
     const Pixels frame = Draw();
@@ -27,12 +27,12 @@ TEST_F(Render, LitSceneShowsSkyColoursAndTheSunsShadow) {
     EXPECT_GT(sky.b, sky.r);
     const Color box = At(frame, 0.5f, 0.5f);
     EXPECT_GT(box.r, 2 * box.g) << "a saturated red box in the middle";
-    // Behind the box (further up the screen) its shadow darkens the ground; to the side the ground is in the sun.
     Color darkest = kWhite;
-    for (float y = 0.52f; y < 0.75f; y += 0.01f)
-        if (Color c = At(frame, 0.5f, y); Brightness(c) < Brightness(darkest) && c.r < 2 * c.g) darkest = c;
-    const Color lit = At(frame, 0.15f, 0.4f);
-    EXPECT_LT(Brightness(darkest), 0.75f * Brightness(lit));
+    for (float x = 0.56f; x < 0.7f; x += 0.01f)
+        for (float y = 0.4f; y < 0.52f; y += 0.01f)
+            if (Color c = At(frame, x, y); Brightness(c) < Brightness(darkest) && c.r < 2 * c.g) darkest = c;
+    const Color lit = At(frame, 0.3f, 0.45f);
+    EXPECT_LT(Brightness(darkest), 0.7f * Brightness(lit));
 
     const RenderStats& stats = renderer->Stats();
     EXPECT_EQ(stats.cameras, 1);

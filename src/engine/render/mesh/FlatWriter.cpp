@@ -1,5 +1,6 @@
 #include "engine/render/mesh/FlatWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr float kDegenerateArea = 1e-12f;
 constexpr float kCreaseCosine = 0.5f;  // 60 degrees
 constexpr float kWeldGrid = 1e-4f;     // metres
+constexpr float kSameFace = 0.99999f;
 
 struct CellHash {
     size_t operator()(const glm::ivec3& c) const {
@@ -64,11 +66,20 @@ void FlatWriter::SmoothNormals() {
     for (uint32_t i = 0; i < data.positions.size(); ++i)
         groups[glm::ivec3(glm::round(data.positions[i] / kWeldGrid))].push_back(i);
     const std::vector<Vec3> faceNormals = data.normals;
+    std::vector<Vec3> unique;
     for (const auto& [cell, members] : groups)
         for (uint32_t i : members) {
+            // Each neighbouring face counts once, however many triangles it was split into.
             Vec3 sum{0};
-            for (uint32_t j : members)
-                if (Dot(faceNormals[i], faceNormals[j]) >= kCreaseCosine) sum += faceNormals[j];
+            unique.clear();
+            for (uint32_t j : members) {
+                const Vec3 n = faceNormals[j];
+                if (Dot(faceNormals[i], n) < kCreaseCosine) continue;
+                if (std::any_of(unique.begin(), unique.end(), [&](Vec3 seen) { return Dot(seen, n) > kSameFace; }))
+                    continue;
+                unique.push_back(n);
+                sum += n;
+            }
             data.normals[i] = Normalized(sum);
         }
 }
