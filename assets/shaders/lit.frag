@@ -63,8 +63,10 @@ float SunShadow() {
 }
 #endif
 
+// The sky seen from an upward face is half zenith, half horizon; a downward face sees the ground.
 vec3 SkyLight(vec3 n) {
-    return n.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, n.y) : mix(uSkyHorizon, uSkyGround, -n.y);
+    vec3 above = mix(uSkyHorizon, uSkyTop, 0.5);
+    return n.y >= 0.0 ? mix(uSkyHorizon, above, n.y) : mix(uSkyHorizon, uSkyGround, -n.y);
 }
 
 void main() {

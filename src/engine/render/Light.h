@@ -19,7 +19,7 @@ public:
     float intensity = 1;
     float range = 10;              ///< Metres, point lights only.
     bool shadows = true;           ///< The sun's shadows; point lights cast none.
-    float shadowStrength = 0.75f;  ///< 0 leaves shadowed places fully lit, 1 leaves them to the ambient light.
+    float shadowStrength = 0.85f;  ///< 0 leaves shadowed places fully lit, 1 leaves them to the ambient light.
 
     Light() = default;
     Light(const Light&) = default;
