@@ -28,7 +28,7 @@ struct RenderStats {
 /// (main camera only), then the camera's post effects. The screen's interface comes last.
 class Renderer : public FrameSystem {
 public:
-    /// Joins the current runtime's draw phase when there is a runtime.
+    /// Joins the current runtime's draw phase when there is a runtime. Must go before its window does.
     explicit Renderer(Window& window);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;

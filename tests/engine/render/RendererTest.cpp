@@ -181,6 +181,32 @@ TEST_F(Render, PostEffectsReadTheCameraPicture) {
     EXPECT_EQ(negative.runs, 1);
 }
 
+TEST_F(Render, GeometryEditsAndBonesReachTheScreen) {
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera.clear = Camera::Clear::SolidColor;
+    camera.background = kBlack;
+    MeshRenderer& shape = AddShape(MeshBuilder::Box({1, 1, 1}), kWhite, {0, 0, 0});
+    shape.materials[0]->shading = Material::Shading::Unlit;
+    EXPECT_GT(Brightness(At(Draw(), 0.5f, 0.5f)), 2.9f);
+
+    // A replaced mesh is uploaded again.
+    MeshData moved = MeshBuilder::Box({1, 1, 1});
+    for (Vec3& p : moved.positions) p.x -= 2;
+    shape.mesh->Set(moved);
+    Pixels frame = Draw();
+    EXPECT_LT(Brightness(At(frame, 0.5f, 0.5f)), 0.01f);
+    EXPECT_GT(Brightness(frame.At(kWidth / 2 - static_cast<int>(2 * kHeight / 8.3f), kHeight / 2)), 2.9f);
+
+    // Bones take the bind pose straight to the world: one bone carrying the box back to the middle and up.
+    moved.boneIndices.assign(moved.VertexCount(), glm::u8vec4{0});
+    moved.boneWeights.assign(moved.VertexCount(), Vec4{1, 0, 0, 0});
+    shape.mesh->Set(moved);
+    shape.bones = {TRS({2, 1, 0}, kIdentity, Vec3{1})};
+    frame = Draw();
+    EXPECT_LT(Brightness(At(frame, 0.5f, 0.5f)), 0.01f);
+    EXPECT_GT(Brightness(frame.At(kWidth / 2, kHeight / 2 + static_cast<int>(kHeight / 8.3f))), 2.9f);
+}
+
 TEST_F(Render, StaticBatchingCutsDrawCallsNotTheLook) {
     AddCamera({0, 40, -60}, {0, 0, 40});
     AddSun();

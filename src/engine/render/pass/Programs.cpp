@@ -14,10 +14,7 @@ std::vector<std::string> Common() {
 
 const Gl::ShaderProgram* Programs::Get(std::unique_ptr<Gl::ShaderProgram>& slot, bool& failed, const char* vertex,
                                        const char* fragment, std::vector<std::string> defines) {
-    if (slot && slot->Id() && Gl::ContextAlive()) {
-        // A program made for an earlier context must be built again.
-        return slot.get();
-    }
+    if (slot) return slot.get();
     if (failed) return nullptr;
     auto program = std::make_unique<Gl::ShaderProgram>();
     if (!program->Load(vertex, fragment, defines)) {
