@@ -31,7 +31,7 @@ struct RenderSettings {
     bool fog = true;
     Color fogColor = Color::Hex(0xBFE3F5);
     float fogStart = 60;  ///< Metres; fog is linear between start and end.
-    float fogEnd = 260;
+    float fogEnd = 260;   ///< Drawn nearer where the quality level's draw distance is shorter.
     /// The directional light that is the sun; when empty, the first live directional light.
     Ref<Light> sun;
     /// Draws a disc and a glow around the sun in the sky.

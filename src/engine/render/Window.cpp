@@ -31,6 +31,24 @@ void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+/// Video and the GL driver start once and stay for the process: unloading the driver with a window would drop
+/// what it keeps for itself, and a second window would load it all again.
+bool StartVideo(std::string& error) {
+    static bool started = false;
+    if (started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = fmt::format("Cannot start the video system: {}", SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = fmt::format("Cannot load OpenGL ES: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    started = true;
+    return true;
+}
+
 Uint32 ModeFlags(WindowMode mode) {
     switch (mode) {
         case WindowMode::Borderless: return SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -50,7 +68,6 @@ struct Window::Native {
         Gl::ContextDestroyed();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -59,10 +76,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         error = "A window is open already";
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = fmt::format("Cannot start the video system: {}", SDL_GetError());
-        return nullptr;
-    }
+    if (!StartVideo(error)) return nullptr;
     auto native = std::make_unique<Native>();
     RequestGles3();
     // Exclusive full screen is never the first mode: it would switch the player's display unasked.

@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/render/PostEffect.h"
@@ -248,18 +249,22 @@ TEST_F(Render, RunsInTheDrawPhaseAndFollowsTheWindowSize) {
     EXPECT_EQ(window->Mode(), WindowMode::Windowed);
 }
 
-TEST(Window, ExplainsWhyItCannotOpen) {
-    const char* before = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = before ? before : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::string error;
-    const std::unique_ptr<Window> window = Window::Open({}, error);
-    if (saved.empty())
-        unsetenv("SDL_VIDEODRIVER");
-    else
-        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    EXPECT_FALSE(window);
-    EXPECT_NE(error.find("window"), std::string::npos) << error;
+TEST(WindowDeathTest, ExplainsWhyItCannotOpen) {
+    // In a fresh process: video, once started, stays with its driver for the life of the process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* driver : {"dummy", "x11"}) {
+        EXPECT_EXIT(
+            {
+                setenv("SDL_VIDEODRIVER", driver, 1);
+                unsetenv("DISPLAY");
+                std::string error;
+                const std::unique_ptr<Window> window = Window::Open({}, error);
+                std::fprintf(stderr, "%s\n", error.c_str());
+                std::exit(window || error.empty() ? 1 : 0);
+            },
+            ::testing::ExitedWithCode(0), "Cannot (start|load|open)")
+            << driver;
+    }
 }
 
 }  // namespace

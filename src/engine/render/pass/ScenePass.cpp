@@ -29,6 +29,14 @@ void SetBlend(const Material& material) {
     }
 }
 
+/// Fog closes in before the quality level's draw distance, so the end of the world fades instead of popping.
+Vec2 FogRange(const RenderSettings& r, const QualityLevel& quality) {
+    constexpr float kEndBeforeCut = 0.95f;
+    const float end = std::min(r.fogEnd, quality.drawDistance * kEndBeforeCut);
+    const float start = r.fogEnd > 0 ? r.fogStart * end / r.fogEnd : 0;
+    return {start, end};
+}
+
 }  // namespace
 
 uint32_t BindTexture(const Texture* texture, uint32_t whiteTexture, int unit) {
@@ -100,7 +108,7 @@ void ScenePass::Prime(const Gl::ShaderProgram& p) {
     p.Set(p.Location("uSkyTop"), Rgb(r.skyTop) * r.ambientIntensity);
     p.Set(p.Location("uSkyHorizon"), Rgb(r.skyHorizon) * r.ambientIntensity);
     p.Set(p.Location("uSkyGround"), Rgb(r.skyGround) * r.ambientIntensity);
-    p.Set(p.Location("uFogRange"), Vec2{r.fogStart, r.fogEnd});
+    p.Set(p.Location("uFogRange"), FogRange(r, quality));
     if (shadow->on) {
         p.Set(p.Location("uShadowMap"), kShadowUnit);
         p.Set(p.Location("uShadowMatrix"), shadow->lookup);
