@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostEffect.h"
@@ -18,7 +19,7 @@ namespace {
 
 Renderer* current = nullptr;
 
-uint8_t White[4] = {255, 255, 255, 255};
+constexpr uint8_t kWhitePixel[4] = {255, 255, 255, 255};
 
 std::vector<Camera*> DrawOrder() {
     std::vector<Camera*> cameras;
@@ -55,7 +56,7 @@ Renderer::Renderer(Window& window) : state(std::make_unique<State>(window)) {
     state->white = Gl::TextureObject::Make();
     state->whiteName = state->white.Id();
     glBindTexture(GL_TEXTURE_2D, state->whiteName);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhitePixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     state->emptyVertexArray = Gl::VertexArray::Make();
@@ -85,6 +86,9 @@ void Renderer::Render() {
     State& s = *state;
     s.counters = {};
     s.stats = {};
+    const double now = Time::UnscaledNow();
+    s.frameDelta = s.lastDrawTime < 0 ? 0.0f : static_cast<float>(now - s.lastDrawTime);
+    s.lastDrawTime = now;
     const IVec2 screen = s.window.DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);

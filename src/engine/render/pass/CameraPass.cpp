@@ -4,7 +4,6 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/RenderSettings.h"
@@ -132,9 +131,6 @@ Mat4 Renderer::State::PreviousViewProjection(const Camera& camera, const Mat4& n
 void Renderer::State::RunPostEffects(Renderer& renderer, const std::vector<PostEffect*>& effects,
                                      const Pass::ViewState& view, Camera& camera, uint32_t destination,
                                      glm::ivec4 destinationRect) {
-    const double now = Time::UnscaledNow();
-    const float delta = lastDrawTime < 0 ? 0.0f : static_cast<float>(now - lastDrawTime);
-    lastDrawTime = now;
     const Mat4 previous = PreviousViewProjection(camera, view.viewProjection);
     int source = 0;
     auto bindDestination = [&] {
@@ -160,8 +156,9 @@ void Renderer::State::RunPostEffects(Renderer& renderer, const std::vector<PostE
             framebuffer = to.Framebuffer();
             rect = {0, 0, to.Size().x, to.Size().y};
         }
-        const PostEffectContext context{renderer,  from.Color(),    from.Depth(), from.Size(),   framebuffer,  rect,
-                                        view.view, view.projection, previous,     view.nearClip, view.farClip, delta};
+        const PostEffectContext context{renderer,    from.Color(),  from.Depth(), from.Size(),
+                                        framebuffer, rect,          view.view,    view.projection,
+                                        previous,    view.nearClip, view.farClip, frameDelta};
         effects[i]->Render(context);
         source = 1 - source;
     }

@@ -48,6 +48,7 @@ struct Renderer::State {
     RenderStats stats;
     std::vector<std::pair<Handle, Mat4>> previousViewProjections;
     double lastDrawTime = -1;
+    float frameDelta = 0;  ///< Unscaled seconds since the previous drawn frame.
 
 private:
     void RunPostEffects(Renderer& renderer, const std::vector<PostEffect*>& effects, const Pass::ViewState& view,
