@@ -7,10 +7,14 @@
 #include "Probe.h"
 #include "engine/scene/Scene.h"
 
-// Counts every ordinary heap allocation of the test program.
+// Counts every ordinary heap allocation of the test program. The replacements pair malloc with free, which the
+// compiler cannot see once it inlines them into each other. Under the address sanitizer the allocator is its own.
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     ++allocations;
@@ -34,6 +38,7 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace Engine::Testing {
 namespace {
@@ -61,6 +66,9 @@ protected:
 using StepAllocations = SceneTest;
 
 TEST_F(StepAllocations, ASteadyFrameAllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are counted without the sanitizer";
+#endif
     constexpr int kObjects = 1000;
     for (int i = 0; i < kObjects; ++i) {
         Object& object = Active().CreateObject("Busy");
