@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/input/Cursor.h"
+#include "engine/input/InputState.h"
+
+namespace Engine::InputWindow {
+
+/// Queues the window layer's pending events on `state`; does nothing while video is not running.
+void Pump(InputState& state);
+/// Applies the pointer mode in force to the window, when video is running and it changed.
+void ApplyCursor(CursorMode mode, bool visible);
+
+}  // namespace Engine::InputWindow
