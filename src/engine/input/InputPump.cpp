@@ -30,9 +30,11 @@ SDL_Window* FindWindow() {
     return SDL_GetMouseFocus();
 }
 
-Window Measure() {
+// Without a window to ask, positions are taken as drawable pixels already.
+Window Measure(SDL_Window* window) {
     Window measured;
-    measured.window = FindWindow();
+    measured.window = window ? window : FindWindow();
+    measured.height = static_cast<float>(Input::DrawableSize().y);
     if (!measured.window) return measured;
     int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
     SDL_GetWindowSize(measured.window, &width, &height);
@@ -132,7 +134,7 @@ void WindowEvent(const SDL_WindowEvent& event, InputState& state) {
     }
 }
 
-void Translate(const SDL_Event& event, const Window& window, InputState& state) {
+void Translate(const SDL_Event& event, InputState& state) {
     const IVec2 size = Input::DrawableSize();
     switch (event.type) {
         case SDL_QUIT:
@@ -147,6 +149,7 @@ void Translate(const SDL_Event& event, const Window& window, InputState& state) 
         case SDL_TEXTINPUT: state.PushText(event.text.text); break;
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            const Window window = Measure(SDL_GetWindowFromID(event.motion.windowID));
             InputEvent move;
             move.kind = InputEvent::Kind::MouseMove;
             move.hasPosition = true;
@@ -210,10 +213,11 @@ void Translate(const SDL_Event& event, const Window& window, InputState& state) 
 void InputWindow::Pump(InputState& state) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    const Window window = Measure();
-    if (window.window && Input::DrawableSize() == IVec2{0, 0}) Input::SetDrawableSize(window.pixels.x, window.pixels.y);
+    if (Input::DrawableSize() == IVec2{0, 0})
+        if (const Window window = Measure(nullptr); window.window)
+            Input::SetDrawableSize(window.pixels.x, window.pixels.y);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Translate(event, window, state);
+    while (SDL_PollEvent(&event)) Translate(event, state);
 }
 
 void InputWindow::ApplyCursor(CursorMode mode, bool visible) {
