@@ -81,7 +81,8 @@ TEST(WavTest, OtherSampleFormatsReadAsTheirLevels) {
 
 TEST(WavTest, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
     std::vector<uint8_t> truncated = FileOf(1, 1, 8000, 16, {1, 2, 3, 4});
-    truncated.resize(truncated.size() - 2);
+    truncated.pop_back();  // two bytes of the data chunk go missing
+    truncated.pop_back();
     const std::pair<std::vector<uint8_t>, std::string> cases[] = {
         {{'R', 'I', 'F', 'F'}, "not a RIFF WAVE file"},
         {truncated, "a chunk runs past the end of the file"},
