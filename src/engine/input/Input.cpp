@@ -138,6 +138,10 @@ std::string_view Input::TypedText() {
     return Read().Text();
 }
 
+void Input::SetTextEntry(bool on) {
+    InputWindow::SetTextEntry(on);
+}
+
 bool Input::HasKeyboard() {
     return settings.keyboard;
 }

@@ -60,6 +60,8 @@ public:
     static bool PadPresent();
     static const std::vector<Touch>& Touches();
     static std::string_view TypedText();
+    /// Turns the window's text entry (and a phone's on-screen keyboard) on or off; it starts on.
+    static void SetTextEntry(bool on);
 
     // Devices the platform says it has; a phone without a touch screen uses the mouse as finger 0.
     static bool HasKeyboard();

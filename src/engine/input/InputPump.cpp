@@ -232,4 +232,12 @@ void InputWindow::ApplyCursor(CursorMode mode, bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void InputWindow::SetTextEntry(bool on) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 }  // namespace Engine

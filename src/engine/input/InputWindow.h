@@ -9,5 +9,7 @@ namespace Engine::InputWindow {
 void Pump(InputState& state);
 /// Applies the pointer mode in force to the window, when video is running and it changed.
 void ApplyCursor(CursorMode mode, bool visible);
+/// Starts or stops the window's text entry (and a phone's on-screen keyboard), when video is running.
+void SetTextEntry(bool on);
 
 }  // namespace Engine::InputWindow
