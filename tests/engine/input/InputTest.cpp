@@ -162,6 +162,18 @@ TEST_F(InputTest, ALockedPointerIsFreedWhileAskedOrWhileLeftAltIsHeld) {
     Input::SetCursorVisible(true);
 }
 
+TEST_F(InputTest, InTheFrameItReadsTheWindowAndAQuitAsksTheRuntimeToQuit) {
+    Runtime runtime;
+    Input joined;
+    Input::InjectKey("E", true);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    runtime.Step(0.02f);
+    EXPECT_TRUE(Input::GetKeyDown("E"));
+    EXPECT_TRUE(runtime.QuitRequested());
+}
+
 TEST(InputWithoutDevicesTest, ReadsAreIdleAndFeedingIsIgnoredWithoutAnInput) {
     Input::InjectKey("W", true);
     EXPECT_FALSE(Input::GetKey("W"));
