@@ -60,13 +60,14 @@ void Sound(AudioSource& source, const Ears& ears) {
 
 AudioSystem::AudioSystem(bool join) : device(AudioDevice::Open()) {
     if (join && Runtime::Exists()) {
-        Runtime::Current().AddSystem(FramePhase::AfterLateUpdate, *this);
-        joined = true;
+        joined = &Runtime::Current();
+        joined->AddSystem(FramePhase::AfterLateUpdate, *this);
     }
 }
 
 AudioSystem::~AudioSystem() {
-    if (joined && Runtime::Exists()) Runtime::Current().RemoveSystem(*this);
+    // The runtime may have gone first.
+    if (joined && Runtime::Exists() && &Runtime::Current() == joined) joined->RemoveSystem(*this);
 }
 
 void AudioSystem::RunPhase(FramePhase phase, float) {

@@ -26,7 +26,7 @@ public:
 
 private:
     bool device = false;
-    bool joined = false;
+    Runtime* joined = nullptr;
 };
 
 }  // namespace Engine

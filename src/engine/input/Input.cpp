@@ -69,13 +69,14 @@ Input::Input(bool join) {
     state.SetSinks(&Pointer, &Text, &DeviceAdded);
     state.SetMouseAsTouch(settings.mouseAsTouch);
     if (join && Runtime::Exists()) {
-        Runtime::Current().AddSystem(FramePhase::Input, *this);
-        joined = true;
+        joined = &Runtime::Current();
+        joined->AddSystem(FramePhase::Input, *this);
     }
 }
 
 Input::~Input() {
-    if (joined && Runtime::Exists()) Runtime::Current().RemoveSystem(*this);
+    // The runtime may have gone first.
+    if (joined && Runtime::Exists() && &Runtime::Current() == joined) joined->RemoveSystem(*this);
     if (current == this) current = nullptr;
 }
 

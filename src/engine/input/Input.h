@@ -107,7 +107,7 @@ private:
     void ApplyCursor();
 
     InputState state;
-    bool joined = false;
+    Runtime* joined = nullptr;
 };
 
 }  // namespace Engine
