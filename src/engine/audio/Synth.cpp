@@ -30,7 +30,7 @@ float Oscillate(Wave wave, float phase, float duty) {
 }
 
 float FrequencyAt(const Tone& tone, float t) {
-    if (tone.endFrequency <= 0 || tone.duration <= 0) return tone.frequency;
+    if (tone.endFrequency <= 0 || tone.frequency <= 0 || tone.duration <= 0) return std::max(tone.frequency, 0.0f);
     const float progress = std::min(t / tone.duration, 1.0f);
     return tone.frequency * std::pow(tone.endFrequency / tone.frequency, progress);
 }

@@ -26,7 +26,7 @@ std::vector<std::string_view> Steps(std::string_view text) {
 
 void RenderNote(Buffer& out, const Instrument& instrument, float frequency, float seconds, size_t at, int rate) {
     Tone tone = instrument.tone;
-    if (tone.endFrequency > 0) tone.endFrequency *= frequency / tone.frequency;
+    if (tone.endFrequency > 0 && tone.frequency > 0) tone.endFrequency *= frequency / tone.frequency;
     tone.frequency = frequency;
     tone.duration = seconds;
     Buffer note = Render(tone, rate);

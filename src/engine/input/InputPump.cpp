@@ -212,7 +212,11 @@ void Translate(const SDL_Event& event, InputState& state) {
 
 void InputWindow::Pump(InputState& state) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // Pads already plugged in announce themselves when the subsystem starts; a machine without pad support is
+    // asked once.
+    static bool padsTried = false;
+    if (!padsTried && !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsTried = true;
     if (Input::DrawableSize() == IVec2{0, 0})
         if (const Window window = Measure(nullptr); window.window)
             Input::SetDrawableSize(window.pixels.x, window.pixels.y);
