@@ -15,9 +15,10 @@ namespace Engine {
 /// The devices as the game reads them: keyboard, mouse, gamepad and touch, with per-frame edges (see `InputState`).
 ///
 /// One `Input` exists at a time; the static calls read and feed it, and read as idle when there is none. In the
-/// `Input` phase of each frame it starts the frame's edges, pumps the window layer's events when video is running,
-/// then applies injected events, so a driver and the window feed the same path. Positions are pixels from the
-/// bottom left of the drawable area; motion has y up.
+/// `Input` phase of each frame it starts the frame's edges, then applies what arrived since the last frame: events
+/// injected by a driver or test, then the window layer's (pumped only while video is running), all by one path.
+/// Positions are pixels from the bottom left of the drawable area; motion has y up. Legacy numeric key codes read
+/// through `LegacyKeyName`.
 ///
 /// While the window is being pumped: a quit asks the runtime to quit, a resize fires `Resized`, and losing focus
 /// releases every held key and mouse button.
@@ -56,6 +57,7 @@ public:
     /// Notches this frame; positive y away from the user.
     static Vec2 Wheel();
     static float GetAxis(PadAxis axis);
+    static float GetAxis(std::string_view name) { return GetAxis(PadAxisFromName(name)); }
     static Vec2 PadStick(bool right);
     static bool PadPresent();
     static const std::vector<Touch>& Touches();
@@ -63,7 +65,8 @@ public:
     /// Turns the window's text entry (and a phone's on-screen keyboard) on or off; it starts on.
     static void SetTextEntry(bool on);
 
-    // Devices the platform says it has; a phone without a touch screen uses the mouse as finger 0.
+    // Devices the platform says it has (by default a keyboard and a mouse). A phone without a touch screen turns
+    // on the mouse as finger 0.
     static bool HasKeyboard();
     static bool HasMouse();
     static bool HasTouchScreen();
