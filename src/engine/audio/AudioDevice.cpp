@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
 
-// Plain data only, so the device outlives every clip that may release a buffer while the process ends; the
-// library closes the device itself at exit.
+// Plain data only, so it stays readable for clips that release their buffers while the process ends.
 struct Device {
     bool tried = false;
     ALCdevice* device = nullptr;
@@ -46,6 +46,18 @@ bool MakeVoices(Device& at) {
     return true;
 }
 
+// Clips still alive afterwards find no device and keep their buffers, which go with it.
+void CloseAtExit() {
+    Device& at = Instance();
+    if (!at.context) return;
+    alDeleteSources(kVoiceCount, at.voices.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(at.context);
+    alcCloseDevice(at.device);
+    at.context = nullptr;
+    at.device = nullptr;
+}
+
 }  // namespace
 
 bool Open() {
@@ -54,7 +66,10 @@ bool Open() {
     at.tried = true;
     at.device = alcOpenDevice(nullptr);
     if (at.device) at.context = alcCreateContext(at.device, nullptr);
-    if (at.context && alcMakeContextCurrent(at.context) && MakeVoices(at)) return true;
+    if (at.context && alcMakeContextCurrent(at.context) && MakeVoices(at)) {
+        std::atexit(CloseAtExit);
+        return true;
+    }
     if (at.context) alcDestroyContext(at.context);
     if (at.device) alcCloseDevice(at.device);
     at.context = nullptr;
