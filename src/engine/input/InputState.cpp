@@ -96,7 +96,7 @@ void InputState::Apply(const InputEvent& event) {
 }
 
 void InputState::ApplyButton(Key key, bool down) {
-    if (key == Key::None || key == Key::kCount) return;
+    if (key == Key::None || key >= Key::kCount) return;
     ButtonState& button = buttons[Index(key)];
     if (down) {
         button.releaseNextFrame = false;

@@ -66,7 +66,8 @@ private:
         bool endNextFrame = false;
     };
 
-    static size_t Index(Key key) { return static_cast<size_t>(key); }
+    /// Out-of-range keys read as `None`, which is never held.
+    static size_t Index(Key key) { return key < Key::kCount ? static_cast<size_t>(key) : 0; }
     void Apply(const InputEvent& event);
     void ApplyButton(Key key, bool down);
     void ApplyMouseMove(const InputEvent& event);
