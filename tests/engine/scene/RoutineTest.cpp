@@ -54,6 +54,14 @@ public:
         co_await WaitUntil{[&flag] { return flag; }};
         out->push_back("until");
     }
+    /// Starts many others while it runs, so the routine list moves under it.
+    Routine Spawner(int count) {
+        for (int i = 0; i < count; ++i) StartRoutine(Steps("s", 1));
+        out->push_back("spawned");
+        co_await NextFrame{};
+        for (int i = 0; i < count; ++i) StartRoutine(Steps("t", 0));
+        out->push_back("spawner done");
+    }
     Routine Parent(RoutineHandle child) {
         co_await WaitForRoutine{child};
         out->push_back("after child");
@@ -168,6 +176,18 @@ TEST_F(Routines, EndOfFrameFixedUpdateUntilAndWaitingForAnother) {
     runner.StartRoutine(runner.Parent(child));
     for (int frame = 0; frame < 4; ++frame) Step();
     EXPECT_EQ(out, (std::vector<std::string>{"child0", "child1", "child done", "after child"}));
+}
+
+TEST_F(Routines, ARoutineMayStartManyOthersWhileItRuns) {
+    Runner& runner = MakeRunner();
+    runner.StartRoutine(runner.Spawner(200), "spawner");
+    EXPECT_EQ(out.size(), 201u);
+    out.clear();
+    Step();
+    EXPECT_EQ(std::count(out.begin(), out.end(), "s done"), 200);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "t done"), 200);
+    EXPECT_EQ(out[200], "spawner done") << "the spawner goes first, as the oldest";
+    EXPECT_FALSE(runner.IsRunning("spawner"));
 }
 
 TEST_F(Routines, DelayedCallsUseScaledTimeSurviveHidingAndCanBeCancelled) {
