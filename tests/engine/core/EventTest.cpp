@@ -23,8 +23,13 @@ TEST(Event, ListenersMayChangeTheListWhileItFires) {
     calls.clear();
     event.Invoke(2);
     EXPECT_EQ(calls.size(), 64u);
+    Event<int> copy = event;
+    calls.clear();
+    copy.Invoke(3);
+    EXPECT_EQ(calls.size(), 64u) << "a copy calls the same listeners";
     event.RemoveAllListeners();
     EXPECT_TRUE(event.Empty());
+    EXPECT_FALSE(copy.Empty());
 }
 
 }  // namespace
