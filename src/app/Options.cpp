@@ -38,18 +38,19 @@ struct BadValue {
 
 void Describe(CLI::App& app, Typed& typed, Program program) {
     app.add_option("--data-dir", typed.dataDir,
-                   "Folder of the preferences and the embedded backend (default: the "
-                   "XDG data folder, wavebreak)");
+                   "Folder of the preferences and the embedded backend (default: the XDG data folder, wavebreak)")
+        ->type_name("DIR");
     app.add_option("--backend", typed.backend,
                    fmt::format("Backend origin such as https://host:port, with its token in {} (default: embedded)",
-                               kTokenVariable));
-    app.add_option("--platform", typed.platform, "desktop, android or iphone (default: desktop)");
-    app.add_option("--size", typed.size, "Screen size WIDTHxHEIGHT in pixels (default: 1280x720)");
-    app.add_option("--seed", typed.seed, "Seed of the game's randomness, a whole number");
-    app.add_option("--scene", typed.scene, "Scene to start in (default: the menu)");
+                               kTokenVariable))
+        ->type_name("URL");
+    app.add_option("--platform", typed.platform, "desktop, android or iphone (default: desktop)")->type_name("NAME");
+    app.add_option("--size", typed.size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
+    app.add_option("--seed", typed.seed, "Seed of the game's randomness, a whole number")->type_name("N");
+    app.add_option("--scene", typed.scene, "Scene to start in (default: the menu)")->type_name("NAME");
     if (program != Program::Driver) return;
     app.add_flag("--no-render", typed.noRender, "Draw nothing but the screenshots");
-    app.add_option("SCRIPT", typed.script, "Script file, or - for standard input")->required();
+    app.add_option("SCRIPT", typed.script, "Script file, or - for standard input")->type_name("FILE")->required();
 }
 
 template <class Number>

@@ -6,7 +6,10 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/Time.h"
 #include "engine/net/LoopbackServer.h"
+#include "engine/net/WebSystem.h"
+#include "engine/scene/Runtime.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {
@@ -148,6 +151,32 @@ TEST_F(WebRequestTest, DestroyingARequestAbortsIt) {
     EXPECT_TRUE(next.IsDone());
     EXPECT_EQ(next.Reply().text, "1");
     EXPECT_FALSE(Web::HasPending());
+}
+
+/// Notes, in the interface phase, whether the request was done by then.
+struct UiProbe final : FrameSystem {
+    explicit UiProbe(const WebRequest& request) : request(request) {}
+    void RunPhase(FramePhase phase, float /*deltaTime*/) override {
+        if (phase == FramePhase::Ui) doneInUi = request.IsDone();
+    }
+    const WebRequest& request;
+    bool doneInUi = false;
+};
+
+TEST_F(WebRequestTest, TheFrameHandsRepliesOverBeforeTheInterfaceEvenWithTimeStopped) {
+    Runtime runtime;
+    const WebSystem web;
+    Time::SetTimeScale(0);
+    WebRequest request({.url = At("/text")});
+    UiProbe probe(request);
+    runtime.AddSystem(FramePhase::Ui, probe);
+
+    Web::WaitForReplies();
+    EXPECT_FALSE(request.IsDone());
+    runtime.Step(1.0f / 60);
+    EXPECT_TRUE(probe.doneInUi);
+    EXPECT_EQ(request.Reply().text, "hello");
+    runtime.RemoveSystem(probe);
 }
 
 }  // namespace
