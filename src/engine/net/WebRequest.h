@@ -25,7 +25,8 @@ struct WebReply {
 struct WebTransfer;
 
 /// One HTTP exchange that never blocks the frame; destroying it aborts the exchange. Certificates are checked,
-/// redirects are not followed, and plain HTTP fails unless it stays on this machine. Main thread only.
+/// redirects are not followed, and plain HTTP fails unless it stays on this machine. Main thread only; every request
+/// ends before the program does.
 class WebRequest {
 public:
     explicit WebRequest(WebQuery query);
