@@ -15,7 +15,7 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;
     bool receiveShadows = true;
-    /// Set by an animator; empty for a rigid mesh.
+    /// Set by an animator; empty for a rigid mesh. At most 64 are used.
     std::vector<Mat4> bones;
     /// Merged into a batch; the batch draws it instead.
     bool batched = false;

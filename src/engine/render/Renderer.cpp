@@ -49,6 +49,20 @@ Pass::FrameLights GatherLights() {
     return lights;
 }
 
+/// Builds the programs every frame needs now rather than in the middle of the first one.
+bool Warm(Pass::Programs& programs) {
+    const QualityLevel quality = RenderSettings::Current().CurrentQuality();
+    Pass::LitVariant lit;
+    lit.shadows = quality.shadows;
+    lit.softShadows = quality.softShadows;
+    Pass::LitVariant unlit;
+    unlit.unlit = true;
+    bool ready = programs.Lit(lit) && programs.Lit(unlit);
+    ready = programs.Shadow(false) && ready;
+    ready = programs.Sky() && programs.Ui() && programs.Blit() && ready;
+    return ready;
+}
+
 }  // namespace
 
 Renderer::Renderer(Window& window) : state(std::make_unique<State>(window)) {
@@ -61,6 +75,7 @@ Renderer::Renderer(Window& window) : state(std::make_unique<State>(window)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     state->emptyVertexArray = Gl::VertexArray::Make();
     state->scene = std::make_unique<Pass::ScenePass>(state->programs, state->whiteName);
+    state->ready = Warm(state->programs);
     if (Runtime::Exists()) {
         Runtime::Current().AddSystem(FramePhase::Draw, *this);
         state->registered = true;
@@ -74,6 +89,10 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() {
     return current;
+}
+
+bool Renderer::Ready() const {
+    return state->ready;
 }
 
 void Renderer::RunPhase(FramePhase phase, float) {

@@ -36,6 +36,8 @@ public:
 
     /// The renderer of the open window, or null.
     static Renderer* Current();
+    /// Whether the shaders built; when not, the log says why and frames stay black.
+    bool Ready() const;
 
     /// In the draw phase: draws a frame and shows it.
     void RunPhase(FramePhase phase, float deltaTime) override;

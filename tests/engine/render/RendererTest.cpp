@@ -239,6 +239,7 @@ TEST_F(Render, StaticBatchingCutsDrawCallsNotTheLook) {
 
 TEST_F(Render, RunsInTheDrawPhaseAndFollowsTheWindowSize) {
     AddCamera({0, 0, -5}, {0, 0, 0});
+    EXPECT_TRUE(renderer->Ready());
     runtime.Step(1.0f / 60);
     EXPECT_EQ(renderer->Stats().cameras, 1);
     window->SetSize(200, 100);

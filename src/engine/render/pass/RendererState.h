@@ -39,6 +39,7 @@ struct Renderer::State {
     Pass::FrameTarget targets[2];
     const UiDrawList* ui = nullptr;
     bool registered = false;
+    bool ready = false;
     bool backBufferDrawn = false;
 
     Pass::FrameLights lights;
