@@ -68,6 +68,35 @@ void Collect(const Camera& camera, const Pass::ViewState& view, int quality, std
 
 }  // namespace
 
+void Renderer::State::BindTarget(float offscreenScale, glm::ivec4 rect, uint32_t destination) {
+    if (offscreenScale > 0) {
+        // A camera drawn off-screen starts from a clear picture whatever its clear mode.
+        targets[0].Ensure(static_cast<int>(std::lround(rect.z * offscreenScale)),
+                          static_cast<int>(std::lround(rect.w * offscreenScale)));
+        targets[0].Bind();
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::State::DrawWorld(const Pass::ViewState& view, const Pass::ShadowState& shadow, bool sky,
+                                const RenderSettings& settings, const QualityLevel& quality) {
+    scene->Begin(view, lights, shadow, settings, quality);
+    for (const Pass::QueuedDraw& draw : queues.opaque) scene->Draw(draw, counters);
+    scene->End();
+    if (sky) Pass::DrawSky(programs, emptyVertexArray.Id(), view, lights.sun, settings, counters);
+    scene->Begin(view, lights, shadow, settings, quality);
+    for (const Pass::QueuedDraw& draw : queues.transparent) scene->Draw(draw, counters);
+    scene->End();
+}
+
 void Renderer::State::RenderCamera(Renderer& renderer, Camera& camera, bool isMain) {
     const RenderSettings& settings = RenderSettings::Current();
     const QualityLevel quality = settings.CurrentQuality();
@@ -90,28 +119,9 @@ void Renderer::State::RenderCamera(Renderer& renderer, Camera& camera, bool isMa
     const Pass::ShadowState shadow =
         toTexture ? Pass::ShadowState{} : shadowPass.Render(items, view, lights.sun, quality, counters);
 
-    if (offscreen) {
-        targets[0].Ensure(static_cast<int>(std::lround(rect.z * scale)), static_cast<int>(std::lround(rect.w * scale)));
-        targets[0].Bind();
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, destination);
-        glViewport(rect.x, rect.y, rect.z, rect.w);
-        glScissor(rect.x, rect.y, rect.z, rect.w);
-        glEnable(GL_SCISSOR_TEST);
-    }
+    BindTarget(offscreen ? scale : 0, rect, destination);
     Clear(camera.clear, camera.background);
-
-    scene->Begin(view, lights, shadow, settings, quality);
-    for (const Pass::QueuedDraw& draw : queues.opaque) scene->Draw(draw, counters);
-    scene->End();
-    if (camera.clear == Camera::Clear::Sky)
-        Pass::DrawSky(programs, emptyVertexArray.Id(), view, lights.sun, settings, counters);
-    scene->Begin(view, lights, shadow, settings, quality);
-    for (const Pass::QueuedDraw& draw : queues.transparent) scene->Draw(draw, counters);
-    scene->End();
+    DrawWorld(view, shadow, camera.clear == Camera::Clear::Sky, settings, quality);
     if (isMain && ui) {
         const float pixelScale = offscreen ? scale : 1.0f;
         uiPass.Draw(*ui, true, view.viewProjection, pixelScale, programs, whiteName, counters);

@@ -52,6 +52,10 @@ struct Renderer::State {
     float frameDelta = 0;  ///< Unscaled seconds since the previous drawn frame.
 
 private:
+    /// The camera's own target, or with a scale above zero the off-screen picture at that fraction of its size.
+    void BindTarget(float offscreenScale, glm::ivec4 rect, uint32_t destination);
+    void DrawWorld(const Pass::ViewState& view, const Pass::ShadowState& shadow, bool sky,
+                   const RenderSettings& settings, const QualityLevel& quality);
     void RunPostEffects(Renderer& renderer, const std::vector<PostEffect*>& effects, const Pass::ViewState& view,
                         Camera& camera, uint32_t destination, glm::ivec4 destinationRect);
     Mat4 PreviousViewProjection(const Camera& camera, const Mat4& now);
