@@ -79,6 +79,12 @@ bool Camera::IsVisible(const Bounds& worldBounds) const {
     return Frustum::FromMatrix(ViewProjection()).Intersects(worldBounds);
 }
 
+bool Camera::SeenByAny(const Bounds& worldBounds) {
+    for (const Camera* camera : Registry())
+        if (camera->IsVisible(worldBounds)) return true;
+    return false;
+}
+
 Camera* Camera::Main() {
     const auto& all = Registry();
     for (Camera* camera : all)

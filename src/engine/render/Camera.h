@@ -57,6 +57,8 @@ public:
     /// Whether a box in the world lies at least partly inside the view.
     bool IsVisible(const Bounds& worldBounds) const;
 
+    /// Whether any live camera drawing to the screen or a texture has the box in view.
+    static bool SeenByAny(const Bounds& worldBounds);
     /// The first live camera tagged "MainCamera", else the first live camera; null when there is none.
     static Camera* Main();
     /// Live cameras in the order they were enabled.

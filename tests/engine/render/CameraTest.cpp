@@ -42,6 +42,11 @@ TEST_F(CameraWithoutWindow, AnswersWhatItSees) {
     EXPECT_TRUE(camera.IsVisible(box.WorldBounds()));
     box.GetTransform().SetPosition({0, 1, -20});
     EXPECT_FALSE(camera.IsVisible(box.WorldBounds()));
+    EXPECT_FALSE(Camera::SeenByAny(box.WorldBounds()));
+    Camera& behind = Add("Untagged", {0, 1, -10}, {0, 1, -30});
+    EXPECT_TRUE(Camera::SeenByAny(box.WorldBounds()));
+    behind.SetEnabled(false);
+    EXPECT_FALSE(Camera::SeenByAny(box.WorldBounds()));
     camera.GetTransform().Rotate({0, 180, 0});
     EXPECT_TRUE(camera.IsVisible(box.WorldBounds()));
 

@@ -132,6 +132,12 @@ void ScenePass::ApplyMaterial(const Gl::ShaderProgram& p, const Material& m, boo
     SetBlend(m);
     // Blended surfaces never hide what lies behind them from later blended ones.
     glDepthMask(m.depthWrite && !IsTransparent(m) ? GL_TRUE : GL_FALSE);
+    if (m.depthBias != 0) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-m.depthBias, -m.depthBias);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
@@ -190,6 +196,7 @@ void ScenePass::Draw(const QueuedDraw& draw, Counters& counters) {
 
 void ScenePass::End() {
     glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
