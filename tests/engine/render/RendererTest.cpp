@@ -190,6 +190,15 @@ TEST_F(Render, GeometryEditsAndBonesReachTheScreen) {
     shape.materials[0]->shading = Material::Shading::Unlit;
     EXPECT_GT(Brightness(At(Draw(), 0.5f, 0.5f)), 2.9f);
 
+    // A texture is uploaded when first drawn and again when its pixels change.
+    auto picture = Texture::FromPixels(Pixels::Filled(4, 4, kRed), Texture::Filter::Nearest);
+    shape.materials[0]->texture = picture;
+    EXPECT_GT(At(Draw(), 0.5f, 0.5f).r, 0.95f);
+    EXPECT_LT(At(Draw(), 0.5f, 0.5f).g, 0.05f);
+    picture->SetPixels(Pixels::Filled(4, 4, kGreen));
+    EXPECT_GT(At(Draw(), 0.5f, 0.5f).g, 0.95f);
+    shape.materials[0]->texture = nullptr;
+
     // A replaced mesh is uploaded again.
     MeshData moved = MeshBuilder::Box({1, 1, 1});
     for (Vec3& p : moved.positions) p.x -= 2;
