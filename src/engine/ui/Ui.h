@@ -33,6 +33,8 @@ void PressShortcut(Key key);
 void SetMouseLocked(bool locked);
 /// Handles the input fed so far now, after applying the layout groups.
 void HandleInput();
+/// Forgets every pointer, the input not yet handled and the selection, as a fresh runtime needs.
+void Reset();
 
 /// The size of the screen in pixels, which canvases scale to; 1920 by 1080 until set.
 void SetScreenSize(IVec2 pixels);

@@ -239,6 +239,13 @@ void Ui::HandleInput() {
     for (const UiInput& input : pending) Dispatch(input);
 }
 
+void Ui::Reset() {
+    Registry().queue.clear();
+    Registry().pointers.clear();
+    Registry().selected = nullptr;
+    Registry().mouseLocked = false;
+}
+
 bool Ui::IsPointerOver(int pointerId) {
     for (const PointerState& pointer : Registry().pointers)
         if (pointer.id == pointerId) return !Blind(pointer) && ElementAt(pointer.position) != nullptr;

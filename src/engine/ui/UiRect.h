@@ -16,7 +16,7 @@ public:
     /// The point of the element that `position` places, and about which it turns and scales.
     Vec2 pivot{0.5f, 0.5f};
     /// Of the pivot, from the anchors.
-    Vec2 position;
+    Vec2 position{0, 0};
     /// Added to the span between the anchors: the size itself while they coincide.
     Vec2 size{100, 100};
     /// Fades the element and everything below it.

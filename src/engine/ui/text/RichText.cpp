@@ -110,21 +110,28 @@ bool ApplyTag(std::string_view tag, StyleStack& style, std::vector<StyledCharact
 }  // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || static_cast<size_t>(length) > text.size()) {
-        text.remove_prefix(1);
+    auto isContinuation = [&](size_t at) {
+        return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    // A broken sequence is one replacement character: its lead byte and the continuation bytes after it.
+    auto broken = [&] {
+        size_t length = 1;
+        while (length < 4 && isContinuation(length)) ++length;
+        text.remove_prefix(length);
         return kReplacement;
-    }
+    };
+    const auto lead = static_cast<unsigned char>(text.front());
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || length > text.size()) return broken();
     constexpr unsigned char kLeadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     char32_t code = lead & kLeadMasks[length];
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            text.remove_prefix(i);
-            return kReplacement;
-        }
-        code = (code << 6) | (next & 0x3F);
+    for (size_t i = 1; i < length; ++i) {
+        if (!isContinuation(i)) return broken();
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
     }
     text.remove_prefix(length);
     return code;

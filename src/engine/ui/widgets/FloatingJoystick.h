@@ -30,8 +30,8 @@ private:
     void LetGo();
 
     std::optional<int> finger;
-    Vec2 restingPosition;
-    Vec2 direction;
+    Vec2 restingPosition{0, 0};
+    Vec2 direction{0, 0};
 };
 
 }  // namespace Engine

@@ -10,7 +10,7 @@ namespace {
 
 struct Cell {
     UiRect* area;
-    Vec2 size;
+    Vec2 size{0, 0};
 };
 
 struct Row {
