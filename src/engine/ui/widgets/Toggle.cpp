@@ -15,8 +15,13 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (IsUsable()) SetOn(!isOn);
 }
 
+void Toggle::OnLateUpdate() {
+    Control::OnLateUpdate();
+    ShowMark();
+}
+
 void Toggle::ShowMark() {
-    if (Object* shown = mark.Get()) shown->SetActive(isOn);
+    if (Object* shown = mark.Get(); shown && shown->ActiveSelf() != isOn) shown->SetActive(isOn);
 }
 
 }  // namespace Engine
