@@ -40,8 +40,12 @@ void Reset();
 void SetScreenSize(IVec2 pixels);
 IVec2 ScreenSize();
 
-/// Fills `list` with everything shown this frame, in drawing order, at that screen size. Needs no GPU.
+/// Fills `list` with everything shown this frame, in drawing order, at that screen size. Needs no GPU. Glyphs and
+/// drawings come from the interface's atlas, whose page textures get their new pixels here.
 void BuildDrawList(UiDrawList& list, IVec2 screenSize);
+/// Lets go of the atlas and its textures, for a renderer that shuts down before the process ends; the next draw
+/// list paints everything afresh.
+void ReleaseAtlas();
 
 /// Whether a page, message or overlay that frees a locked pointer is shown (see `FreesPointer`).
 bool AnyPointerFreer();

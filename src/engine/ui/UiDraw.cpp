@@ -69,4 +69,8 @@ void Ui::BuildDrawList(UiDrawList& list, IVec2 screenSize) {
     atlas.Flush();
 }
 
+void Ui::ReleaseAtlas() {
+    UiAtlas::Shared().Release();
+}
+
 }  // namespace Engine

@@ -281,8 +281,7 @@ void Ui::UpdateLayout() {
         for (const Object* at = &group->Owner(); at; at = at->Parent()) ++levels;
         return levels;
     };
-    std::stable_sort(groups.begin(), groups.end(),
-                     [&](const LayoutGroup* a, const LayoutGroup* b) { return depth(a) > depth(b); });
+    StableSortInPlace(groups, [&](const LayoutGroup* a, const LayoutGroup* b) { return depth(a) > depth(b); });
     for (LayoutGroup* group : groups) group->Arrange();
 }
 

@@ -31,7 +31,7 @@ void UiRegistry::RunPhase(FramePhase phase, float) {
 
 const std::vector<Canvas*>& UiRegistry::DrawingOrder() {
     ordered = canvases.Live();
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+    StableSortInPlace(ordered, [](const Canvas* a, const Canvas* b) {
         if (a->inWorld != b->inWorld) return a->inWorld;
         return a->sortOrder < b->sortOrder;
     });

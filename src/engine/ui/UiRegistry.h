@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -41,6 +42,14 @@ private:
     std::vector<Ref<T>> items;
     std::vector<T*> snapshot;
 };
+
+/// Sorts in place, keeping equal items in their order, without the scratch memory of `std::stable_sort`: the
+/// lists are short and sorted every frame.
+template <class T, class Less>
+void StableSortInPlace(std::vector<T>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i)
+        for (size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+}
 
 /// Input waiting for the interface's slot in the frame.
 struct UiInput {

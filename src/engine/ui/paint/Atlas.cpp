@@ -47,6 +47,12 @@ void UiAtlas::Clear() {
     drawings.clear();
 }
 
+void UiAtlas::Release() {
+    pages.clear();
+    glyphs.clear();
+    drawings.clear();
+}
+
 bool UiAtlas::PlaceOnPage(Page& page, IVec2 size, IVec2& corner) {
     for (Shelf& shelf : page.shelves) {
         if (size.y > shelf.height || size.y * kShelfSlack < shelf.height || shelf.x + size.x > kPageSize) continue;

@@ -47,6 +47,8 @@ public:
     bool Overflowed() const { return overflowed; }
     void ClearOverflow() { overflowed = false; }
     void Clear();
+    /// Drops the pages and their textures.
+    void Release();
     int PageCount() const { return static_cast<int>(pages.size()); }
 
 private:
