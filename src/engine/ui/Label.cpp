@@ -47,8 +47,8 @@ void Label::Paint(UiPainter& painter, const Rect& rect) const {
     const Color tint = color * stateTint;
     const Outline* outline = Get<Outline>();
     const bool outlined = outline && outline->Enabled() && outline->width > 0;
-    const float pixelsPerUnit = painter.Frame().PixelsPerUnit();
-    const int outlinePixels = outlined ? std::max(1, static_cast<int>(std::lround(outline->width * pixelsPerUnit))) : 0;
+    const int outlinePixels =
+        outlined ? std::max(1, static_cast<int>(std::lround(outline->width * painter.PaintScale()))) : 0;
     // Rims first, all of them, so that no rim covers a neighbouring character.
     if (outlined)
         for (const TextLayout::Glyph& glyph : layout.Glyphs())
@@ -65,8 +65,7 @@ void Label::Paint(UiPainter& painter, const Rect& rect) const {
 
 void Label::PaintGlyph(UiPainter& painter, const TextLayout::Glyph& glyph, Vec2 corner, Color tint, int outlinePixels,
                        Color outlineColor) const {
-    const float pixelsPerUnit = painter.Frame().PixelsPerUnit();
-    const int pixelSize = static_cast<int>(std::lround(glyph.size * pixelsPerUnit));
+    const int pixelSize = painter.GlyphPixels(glyph.size);
     if (pixelSize <= 0) return;
     Color shade = glyph.style.color ? *glyph.style.color * Color{1, 1, 1, tint.a} : tint;
     if (outlinePixels > 0) shade = outlineColor;

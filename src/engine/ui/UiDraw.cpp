@@ -44,7 +44,7 @@ void PaintCanvas(const Canvas& canvas, UiPainter& painter) {
         Clip clip;
         if (!toWorld) clip = ClipOf(node);
         if (clip.empty) return false;
-        painter.Begin(node.picture, node.opacity, clip.rect, clip.round, toWorld);
+        painter.Begin(node.picture, node.frame.PixelsPerUnit(), node.opacity, clip.rect, clip.round, toWorld);
         UiTree::ForEach<Graphic>(*node.object,
                                  [&](const Graphic& graphic) { graphic.Paint(painter, node.picture.rect); });
         return true;

@@ -177,7 +177,12 @@ void ClickShortcut(int key) {
 
 void Dispatch(const UiInput& input) {
     switch (input.kind) {
-        case UiInput::Kind::Down: Down(PointerOf(input.pointerId), input.position); break;
+        case UiInput::Kind::Down:
+            // A pointer pressed again without its release first lets go of what it held.
+            if (Known(input.pointerId) && PointerOf(input.pointerId).down)
+                Up(PointerOf(input.pointerId), PointerOf(input.pointerId).position);
+            Down(PointerOf(input.pointerId), input.position);
+            break;
         case UiInput::Kind::Move:
             // A finger is known from its press on; the mouse is always there.
             if (input.pointerId == PointerEvent::kMouse || Known(input.pointerId))

@@ -20,9 +20,10 @@ int Quantised(float pixels) {
 
 }  // namespace
 
-void UiPainter::Begin(const UiFrame& newFrame, float newOpacity, Vec4 newClip, bool newClipRound,
+void UiPainter::Begin(const UiFrame& newFrame, float newPaintScale, float newOpacity, Vec4 newClip, bool newClipRound,
                       const Mat4* newWorld) {
     frame = newFrame;
+    paintScale = newPaintScale;
     opacity = newOpacity;
     clip = newClip;
     clipRound = newClipRound;
@@ -44,6 +45,15 @@ UiBatch& UiPainter::BatchFor(const std::shared_ptr<Texture>& texture) {
     batch.inWorld = inWorld;
     list.batches.push_back(std::move(batch));
     return list.batches.back();
+}
+
+int UiPainter::GlyphPixels(float units) const {
+    const int exact = static_cast<int>(std::lround(units * paintScale));
+    // Steps of about a sixteenth of the size, above small sizes, which are painted exactly.
+    constexpr int kExactBelow = 16;
+    if (exact < kExactBelow) return exact;
+    const int step = exact / kExactBelow + 1;
+    return (exact + step / 2) / step * step;
 }
 
 uint32_t UiPainter::Vertex(Vec2 local, Vec2 uv, uint32_t color) {
@@ -90,7 +100,7 @@ SpriteSource UiPainter::Resolve(const Sprite& sprite, Vec2 shownSize) {
     // Borders keep their size in units: one unit per texel of the sprite.
     source.borders = borders;
     if (const auto& drawing = sprite.GetDrawing()) {
-        const float pixelsPerUnit = frame.PixelsPerUnit();
+        const float pixelsPerUnit = paintScale;
         IVec2 painted;
         if (sprite.IsSliced()) {
             const float scale = std::max(kScaleStep, std::ceil(pixelsPerUnit / kScaleStep) * kScaleStep);

@@ -34,10 +34,15 @@ public:
     UiPainter(UiDrawList& list, UiAtlas& atlas) : list(list), atlas(atlas) {}
 
     /// The element to paint next: where it is, how faded, and the clip it is drawn in (a zero size clips nothing).
-    /// With `world`, positions go through that matrix into the world.
-    void Begin(const UiFrame& frame, float opacity, Vec4 clip, bool clipRound, const Mat4* world);
+    /// With `world`, positions go through that matrix into the world. `paintScale` is the pixels per unit at which
+    /// its pictures are painted: that of the element at rest, so that swelling stretches them rather than painting
+    /// new ones.
+    void Begin(const UiFrame& frame, float paintScale, float opacity, Vec4 clip, bool clipRound, const Mat4* world);
 
     const UiFrame& Frame() const { return frame; }
+    float PaintScale() const { return paintScale; }
+    /// The pixel height at which to paint a character `units` high: a few sizes serve all, stretched a little.
+    int GlyphPixels(float units) const;
     float Opacity() const { return opacity; }
     UiAtlas& Atlas() const { return atlas; }
 
@@ -57,6 +62,7 @@ private:
     UiDrawList& list;
     UiAtlas& atlas;
     UiFrame frame;
+    float paintScale = 1;
     float opacity = 1;
     Vec4 clip{0, 0, 0, 0};
     bool clipRound = false;

@@ -38,13 +38,20 @@ UiAtlas& UiAtlas::Shared() {
 void UiAtlas::Clear() {
     // Pages keep their textures, so the renderer's copies are replaced rather than leaked.
     for (Page& page : pages) {
-        std::fill(page.pixels.rgba.begin(), page.pixels.rgba.end(), 0);
+        page.pixels = Pixels::Filled(kPageSize, kPageSize, kClear);
+        page.dirty = true;
         page.shelves.clear();
         page.top = 0;
         page.dirty = true;
     }
     glyphs.clear();
     drawings.clear();
+}
+
+Pixels& UiAtlas::Canvas(Page& page) {
+    if (page.pixels.Empty()) page.pixels = *page.texture->CpuPixels();
+    page.dirty = true;
+    return page.pixels;
 }
 
 void UiAtlas::Release() {
@@ -81,8 +88,7 @@ UiAtlas::Region UiAtlas::Allocate(IVec2 texels, Page*& page, IVec2& corner) {
             overflowed = true;
         } else {
             Page fresh;
-            fresh.pixels = Pixels::Filled(kPageSize, kPageSize, kClear);
-            fresh.texture = Texture::FromPixels(fresh.pixels);
+            fresh.texture = Texture::FromPixels(Pixels::Filled(kPageSize, kPageSize, kClear));
             pages.push_back(std::move(fresh));
         }
         for (Page& candidate : pages)
@@ -92,7 +98,6 @@ UiAtlas::Region UiAtlas::Allocate(IVec2 texels, Page*& page, IVec2& corner) {
             }
     }
     if (!page) return {};
-    page->dirty = true;
     corner += IVec2{kGutter, kGutter};
     const Vec2 scale{1.0f / kPageSize, 1.0f / kPageSize};
     const Vec2 min = Vec2(corner) * scale;
@@ -110,12 +115,14 @@ const UiAtlas::Glyph& UiAtlas::GetGlyph(char32_t code, FontWeight weight, int pi
         Page* page = nullptr;
         IVec2 corner{0, 0};
         glyph.region = Allocate({bitmap.width, bitmap.height}, page, corner);
-        if (page)
+        if (page) {
+            Pixels& target = Canvas(*page);
             for (int y = 0; y < bitmap.height; ++y)
                 for (int x = 0; x < bitmap.width; ++x) {
                     const float coverage = bitmap.coverage[static_cast<size_t>(y) * bitmap.width + x] / 255.0f;
-                    Put(page->pixels, corner.x + x, corner.y + y, kWhite.WithAlpha(coverage));
+                    Put(target, corner.x + x, corner.y + y, kWhite.WithAlpha(coverage));
                 }
+        }
     }
     return glyphs.emplace(key, std::move(glyph)).first->second;
 }
@@ -132,10 +139,11 @@ const UiAtlas::Region& UiAtlas::GetDrawing(const std::shared_ptr<const Drawing>&
         const Vec2 sheet = drawing->Size();
         const Vec2 step = sheet / Vec2(texels);
         const float pixelSize = std::max(step.x, step.y);
+        Pixels& target = Canvas(*page);
         for (int y = 0; y < texels.y; ++y)
             for (int x = 0; x < texels.x; ++x) {
                 const Vec2 point = (Vec2{static_cast<float>(x), static_cast<float>(y)} + 0.5f) * step - sheet * 0.5f;
-                Put(page->pixels, corner.x + x, corner.y + y, drawing->Sample(point, pixelSize));
+                Put(target, corner.x + x, corner.y + y, drawing->Sample(point, pixelSize));
             }
     }
     auto& entry = drawings[key];
@@ -145,8 +153,9 @@ const UiAtlas::Region& UiAtlas::GetDrawing(const std::shared_ptr<const Drawing>&
 
 void UiAtlas::Flush() {
     for (Page& page : pages) {
-        if (!page.dirty) continue;
-        page.texture->SetPixels(page.pixels);
+        if (!page.dirty || page.pixels.Empty()) continue;
+        page.texture->SetPixels(std::move(page.pixels));
+        page.pixels = {};
         page.dirty = false;
     }
 }

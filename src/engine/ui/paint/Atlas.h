@@ -19,7 +19,7 @@ class Drawing;
 class UiAtlas {
 public:
     static constexpr int kPageSize = 1024;
-    static constexpr int kMaxPages = 8;
+    static constexpr int kMaxPages = 4;
     /// Drawings are painted at most this many texels a side, and stretched beyond.
     static constexpr int kLargestPicture = 320;
 
@@ -57,9 +57,10 @@ private:
         int height = 0;
         int x = 0;
     };
+    /// A page's pixels live in its texture; they are taken out while being painted, until the next `Flush`.
     struct Page {
-        Pixels pixels;
         std::shared_ptr<Texture> texture;
+        Pixels pixels;
         std::vector<Shelf> shelves;
         int top = 0;
         bool dirty = false;
@@ -72,6 +73,8 @@ private:
     /// Room for `texels`, with a transparent gutter; writes go to the returned page at `corner`.
     Region Allocate(IVec2 texels, Page*& page, IVec2& corner);
     bool PlaceOnPage(Page& page, IVec2 size, IVec2& corner);
+    /// The page's pixels, ready to be painted.
+    static Pixels& Canvas(Page& page);
 
     std::vector<Page> pages;
     std::unordered_map<uint64_t, Glyph> glyphs;
