@@ -11,8 +11,9 @@ UiRect& Graphic::Area() const {
 bool Graphic::CatchesPointer(Vec2 screenPoint, const UiFrame& frame, float opacity) const {
     const Vec2 local = frame.ToLocal(screenPoint);
     if (!frame.rect.Contains(local)) return false;
-    for (HitFilter* filter : Owner().GetAll<HitFilter>())
-        if (auto* component = dynamic_cast<Component*>(filter); component && component->Enabled())
+    // Walked rather than gathered: hit tests run every frame and should not allocate.
+    for (const auto& component : Owner().Components())
+        if (auto* filter = dynamic_cast<HitFilter*>(component.get()); filter && component->Enabled())
             if (!filter->AcceptsHit(screenPoint)) return false;
     if (blocksPointer) return true;
     if (color.a * stateTint.a * opacity <= 0) return false;

@@ -27,8 +27,8 @@ bool CatchesAt(const UiNode& node, Vec2 point) {
 
 template <class Handler>
 bool HasLive(const Object& object) {
-    for (Handler* handler : object.GetAll<Handler>())
-        if (auto* component = dynamic_cast<const Component*>(handler); component && component->IsLive()) return true;
+    for (const auto& component : object.Components())
+        if (dynamic_cast<const Handler*>(component.get()) && component->IsLive()) return true;
     return false;
 }
 

@@ -237,11 +237,17 @@ void Ui::SetMouseLocked(bool locked) {
 }
 
 void Ui::HandleInput() {
+    // Two lists trade places, so that neither allocates once warm. Handlers may feed more input; it waits for the
+    // next frame, as does a call from inside a handler.
+    static std::vector<UiInput> pending;
+    static bool handling = false;
+    if (handling) return;
+    handling = true;
     UpdateLayout();
-    // Handlers may feed more input; it waits for the next frame.
-    std::vector<UiInput> pending;
+    pending.clear();
     pending.swap(Registry().queue);
     for (const UiInput& input : pending) Dispatch(input);
+    handling = false;
 }
 
 void Ui::Reset() {

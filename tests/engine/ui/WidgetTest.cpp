@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
+#include "engine/ui/widgets/FloatingJoystick.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -78,16 +79,38 @@ protected:
         Label& label = text.Add<Label>();
         field = &box.Add<TextField>();
         field->label = label;
+        field->placeholder = Element(box, "Hint", {0, 0}, {560, 70});
+        field->caret = Element(box, "Caret", {0, 0}, {4, 60}).Get<UiRect>();
         field->maxCharacters = 8;
         field->onChanged.AddListener([this] { ++changes; });
         field->onSubmit.AddListener([this] { ++submits; });
     }
     void Select() { Click({960, 540}); }
 
+    float CaretX() const { return field->caret->ScreenPosition().x; }
+
     TextField* field = nullptr;
     int changes = 0;
     int submits = 0;
 };
+
+TEST_F(Fields, ThePlaceholderShowsWhileEmptyAndTheCaretFollowsTheText) {
+    Step();
+    EXPECT_TRUE(field->placeholder->ActiveSelf());
+    EXPECT_FALSE(field->caret->Owner().ActiveSelf());
+    Select();
+    EXPECT_FALSE(field->placeholder->ActiveSelf());
+    EXPECT_TRUE(field->caret->Owner().ActiveSelf());
+    EXPECT_NEAR(CaretX(), 960, 0.01f) << "an empty centred field has its caret in the middle";
+    Ui::TypeText("Go");
+    Step();
+    const float afterTwo = CaretX();
+    EXPECT_GT(afterTwo, 960);
+    Ui::PressKey("Left");
+    Step();
+    EXPECT_LT(CaretX(), afterTwo);
+    EXPECT_GT(CaretX(), 2 * 960 - afterTwo) << "between the two letters";
+}
 
 TEST_F(Fields, TypingGoesInAtTheCaretAndKeysRemoveWholeCharacters) {
     Ui::TypeText("lost");
@@ -155,6 +178,49 @@ TEST_F(Widgets, AShortcutClicksTheTopmostShownUncoveredButton) {
     Step();
     EXPECT_EQ(under, 1) << "covered buttons take no shortcut";
     EXPECT_EQ(other, 0);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(Widgets, AFloatingStickComesToTheFirstFingerAndReadsItsDeflection) {
+    Object& canvas = MakeCanvas();
+    Image& area = Box(canvas, "Area", {-480, 0}, {960, 1080}, kClear);
+    area.blocksPointer = true;
+    FloatingJoystick& stick = area.Owner().Add<FloatingJoystick>();
+    Object& base = Element(area.Owner(), "Base", {0, -300}, {200, 200});
+    Object& knob = Element(base, "Knob", {0, 0}, {80, 80});
+    stick.base = base.Get<UiRect>();
+    stick.knob = knob.Get<UiRect>();
+    Step();
+    EXPECT_FLOAT_EQ(base.Get<UiRect>()->opacity, stick.restingOpacity);
+    const Vec2 rest = base.Get<UiRect>()->ScreenPosition();
+
+    Press({300, 700}, 1);
+    Ui::PointerMove(1, {350, 700});
+    Step();
+    EXPECT_EQ(base.Get<UiRect>()->ScreenPosition(), Vec2(300, 700)) << "the base came to the finger";
+    EXPECT_NEAR(stick.Direction().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(stick.Direction().y, 0, 1e-4f);
+
+    Press({100, 100}, 2);  // a second finger in the area changes nothing
+    Ui::PointerMove(2, {900, 900});
+    Ui::PointerMove(1, {300, 300});
+    Step();
+    EXPECT_NEAR(stick.Direction().y, -1, 1e-4f) << "at most a full deflection";
+    EXPECT_EQ(knob.Get<UiRect>()->ScreenPosition(), Vec2(300, 600));
+    Ui::PointerMove(1, {305, 700});
+    Step();
+    EXPECT_EQ(stick.Direction(), Vec2(0, 0)) << "inside the dead zone";
+
+    Release({305, 700}, 1);
+    Step();
+    EXPECT_EQ(stick.Direction(), Vec2(0, 0));
+    EXPECT_EQ(base.Get<UiRect>()->ScreenPosition(), rest);
+    Release({900, 900}, 2);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 namespace Engine {
 
 void FloatingJoystick::OnEnable() {
-    if (UiRect* stick = base.Get()) restingPosition = stick->position;
+    LetGo();
+}
+
+void FloatingJoystick::OnStart() {
     LetGo();
 }
 
@@ -14,6 +17,7 @@ void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
     UiRect* stick = base.Get();
     if (!stick) return;
     finger = event.pointerId;
+    restingPosition = stick->position;
     stick->SetScreenPosition(event.position);
     stick->opacity = 1;
     OnDrag(event);
@@ -34,13 +38,13 @@ void FloatingJoystick::OnPointerUp(const PointerEvent& event) {
     if (finger == event.pointerId) LetGo();
 }
 
+/// Back to rest: the base where it was before the press, faded, with the knob in its middle.
 void FloatingJoystick::LetGo() {
+    UiRect* stick = base.Get();
+    if (stick && finger) stick->position = restingPosition;
+    if (stick) stick->opacity = restingOpacity;
     finger.reset();
     direction = {0, 0};
-    if (UiRect* stick = base.Get()) {
-        stick->position = restingPosition;
-        stick->opacity = restingOpacity;
-    }
     if (UiRect* top = knob.Get()) top->SetLocalPosition({0, 0});
 }
 

@@ -23,6 +23,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Again once the parts are given, which is usually after the component was added.
+    void OnStart() override;
     void OnDisable() override { LetGo(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
