@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-/// Marks a page, message or overlay: while one is shown, `Ui::AnyPointerFreer` is true, and the window layer frees
-/// a locked mouse pointer.
+/// Marks a page, message or overlay: a locked mouse pointer is freed for as long as it is shown, and
+/// `Ui::AnyPointerFreer` is true.
 class FreesPointer : public Component {
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiDevices.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ UiRegistry& UiRegistry::Get() {
 }
 
 void UiRegistry::Attach() {
+    UiDevices::Connect();
     // Inside our own slot we are registered already, and the runtime is walking its list.
     if (running || !Runtime::Exists()) return;
     // The first canvas after none may belong to a new runtime; registering again is harmless for the old one.
@@ -25,6 +27,7 @@ void UiRegistry::Attach() {
 void UiRegistry::RunPhase(FramePhase phase, float) {
     if (phase != FramePhase::Ui) return;
     running = true;
+    UiDevices::Poll();
     Ui::HandleInput();
     running = false;
 }

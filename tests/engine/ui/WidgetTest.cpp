@@ -153,14 +153,14 @@ TEST_F(Fields, TypingGoesInAtTheCaretAndKeysRemoveWholeCharacters) {
 }
 
 TEST_F(Widgets, AShortcutClicksTheTopmostShownUncoveredButton) {
-    const Key escape = static_cast<Key>(55);
+    const Key escape = Key::Escape;
     Object& canvas = MakeCanvas();
     int under = 0, over = 0, other = 0;
     MakeButton(canvas, "Under", {0, 0}, {200, 100}, under).shortcut = escape;
     Object& page = MakeCanvas("Page", 10);
     Button& top = MakeButton(page, "Over", {400, 0}, {200, 100}, over);
     top.shortcut = escape;
-    MakeButton(page, "Other", {-400, 0}, {200, 100}, other).shortcut = static_cast<Key>(56);
+    MakeButton(page, "Other", {-400, 0}, {200, 100}, other).shortcut = Key::E;
     Ui::SetMouseLocked(true);
 
     Ui::PressShortcut(escape);
