@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/Object.h"
 #include "engine/ui/FreesPointer.h"
@@ -25,21 +26,42 @@ void Queue(UiInput input) {
 }
 
 /// The live components of that kind on the object, held by reference: a handler may destroy what it is called on.
+/// A few fit without allocating, as pointers move every frame.
 template <class Handler>
-std::vector<Ref<Component>> HandlersOf(Object* object, bool liveOnly = true) {
-    std::vector<Ref<Component>> found;
-    if (!object) return found;
-    for (Handler* handler : object->GetAll<Handler>())
-        if (auto* component = dynamic_cast<Component*>(handler);
-            component && (liveOnly ? component->IsLive() : component->Enabled()))
-            found.emplace_back(component);
-    return found;
-}
+class HandlersOf {
+public:
+    HandlersOf(Object* object, bool liveOnly) {
+        if (!object) return;
+        for (const auto& component : object->Components()) {
+            if (!dynamic_cast<Handler*>(component.get())) continue;
+            if (liveOnly ? !component->IsLive() : !component->Enabled()) continue;
+            if (count < kInline)
+                inlined[count++] = component.get();
+            else
+                overflow.emplace_back(component.get());
+        }
+    }
+    template <class Call>
+    void ForEach(Call& call) const {
+        for (size_t i = 0; i < count; ++i) Reach(inlined[i], call);
+        for (const Ref<Component>& component : overflow) Reach(component, call);
+    }
+
+private:
+    static constexpr size_t kInline = 8;
+    template <class Call>
+    static void Reach(const Ref<Component>& component, Call& call) {
+        if (Component* alive = component.Get()) call(*dynamic_cast<Handler*>(alive));
+    }
+
+    std::array<Ref<Component>, kInline> inlined;
+    size_t count = 0;
+    std::vector<Ref<Component>> overflow;
+};
 
 template <class Handler, class Call>
 void Send(Object* object, Call call, bool liveOnly = true) {
-    for (const Ref<Component>& component : HandlersOf<Handler>(object, liveOnly))
-        if (component) call(*dynamic_cast<Handler*>(component.Get()));
+    HandlersOf<Handler>(object, liveOnly).ForEach(call);
 }
 
 PointerEvent EventOf(const PointerState& pointer, Vec2 delta = {0, 0}) {
