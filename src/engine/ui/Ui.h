@@ -13,11 +13,15 @@ enum class Key : uint8_t;
 
 /// The interface as a whole. It needs no set-up: showing a canvas starts it, and the runtime then handles its input
 /// in the `Ui` slot of each frame.
+///
+/// While an `Input` exists the interface reads it by itself: its pointer and text events, the left mouse button,
+/// the editing keys of a selected text field, the buttons' shortcut keys, whether the mouse is locked, and the
+/// drawable size. Nobody needs to forward those.
 namespace Ui {
 
-// Feeding input. Whoever reads the devices (the window layer, a script driver or a test) calls these; the input
-// waits in order for the next `Ui` slot of the frame, or for `HandleInput`. Positions are screen pixels from the
-// lower left corner; `pointerId` is a finger's id or `PointerEvent::kMouse`.
+// Feeding input by hand, as a test or a tool does. The input waits in order for the next `Ui` slot of the frame,
+// or for `HandleInput`. Positions are screen pixels from the lower left corner; `pointerId` is a finger's id or
+// `PointerEvent::kMouse`.
 void PointerDown(int pointerId, Vec2 position);
 void PointerMove(int pointerId, Vec2 position);
 void PointerUp(int pointerId, Vec2 position);

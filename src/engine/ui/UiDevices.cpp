@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/widgets/Button.h"
@@ -18,7 +19,13 @@ constexpr std::pair<Key, const char*> kEditingKeys[] = {
     {Key::Right, "Right"},         {Key::Home, "Home"},     {Key::End, "End"},
 };
 
+/// Whether anything is shown that input could reach; without it, input is dropped rather than kept for later.
+bool Showing() {
+    return !UiRegistry::Get().canvases.Empty();
+}
+
 void OnPointer(const PointerSignal& signal) {
+    if (!Showing()) return;
     // Only the left button presses; the others belong to the game.
     const bool mouse = signal.pointerId == PointerSignal::kMouse;
     const bool pressing = signal.phase == PointerSignal::Phase::Down || signal.phase == PointerSignal::Phase::Up;
@@ -55,7 +62,9 @@ void Connect() {
     if (connected) return;
     connected = true;
     Input::Pointer.AddListener(OnPointer);
-    Input::Text.AddListener([](std::string_view text) { Ui::TypeText(text); });
+    Input::Text.AddListener([](std::string_view text) {
+        if (Showing()) Ui::TypeText(text);
+    });
 }
 
 void Poll() {
