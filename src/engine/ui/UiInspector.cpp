@@ -63,6 +63,18 @@ float OpacityOf(const Object& element) {
     return opacity;
 }
 
+/// Whether the point lies inside every mask above the element, up to its canvas.
+bool UnmaskedAt(const Object& element, Vec2 point) {
+    for (const Object* at = element.Parent(); at; at = at->Parent()) {
+        if (const ClipMask* mask = at->Get<ClipMask>(); mask && mask->Enabled()) {
+            const UiFrame frame = UiFrame::Of(*at);
+            if (!mask->Contains(frame.ToLocal(point), frame.rect)) return false;
+        }
+        if (at->Get<Canvas>()) break;
+    }
+    return true;
+}
+
 bool Within(const Object* hit, const Object& element) {
     return hit && (hit == &element || hit->IsChildOf(element));
 }
@@ -98,11 +110,13 @@ UiInspector::ClickTarget UiInspector::FindClickTarget(const Object& element) {
     Ui::UpdateLayout();
     const UiFrame frame = UiFrame::Of(element);
     std::string cover;
-    bool anyOnScreen = false;
+    bool anyOnScreen = false, anyUnmasked = false;
     for (Vec2 probe : kProbes) {
         const Vec2 point = frame.ToScreen(frame.rect.At(probe));
         if (!OnScreen(point)) continue;
         anyOnScreen = true;
+        if (!UnmaskedAt(element, point)) continue;
+        anyUnmasked = true;
         Object* hit = Ui::ElementAt(point);
         if (Ui::PointerTargetAt(point) == &element || (Within(hit, element) && !element.Get<PointerHandler>())) {
             ClickTarget target;
@@ -113,6 +127,7 @@ UiInspector::ClickTarget UiInspector::FindClickTarget(const Object& element) {
         if (cover.empty()) cover = hit ? fmt::format("is covered by {}", hit->name) : "catches no pointer";
     }
     if (!anyOnScreen) return Fail(Status::Hidden, "is off the screen");
+    if (!anyUnmasked) return Fail(Status::Hidden, "is masked away, as when scrolled out of a list");
     return Fail(Status::Covered, cover);
 }
 

@@ -36,7 +36,7 @@ public:
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 target) { position += target - LocalPosition(); }
 
-    // In pixels from the screen's lower left corner.
+    // In pixels from the screen's lower left corner; on a canvas in the world, in units of the canvas's own plane.
     Vec2 ScreenPosition() const { return UiFrame::Of(Owner()).origin; }
     void SetScreenPosition(Vec2 target);
     Rect ScreenRect() const { return UiFrame::Of(Owner()).ScreenBounds(); }

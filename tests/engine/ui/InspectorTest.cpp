@@ -58,6 +58,10 @@ TEST_F(Inspector, FindsWhereAClickLandsAndWhyItCannot) {
     EXPECT_EQ(UiInspector::FindClickTarget("Off").status, UiInspector::ClickTarget::Status::Disabled);
     EXPECT_EQ(UiInspector::FindClickTarget("Nothing").status, UiInspector::ClickTarget::Status::Missing);
     EXPECT_EQ(UiInspector::FindClickTarget("Other/Close").status, UiInspector::ClickTarget::Status::Hidden);
+    Object& list = Element(canvas, "List", {-600, 0}, {200, 200});
+    list.Add<ClipMask>();
+    MakeButton(list, "Scrolled", {0, 300}, {200, 100}, clicks);
+    EXPECT_EQ(UiInspector::FindClickTarget("Scrolled").reason, "is masked away, as when scrolled out of a list");
     const auto close = UiInspector::FindClickTarget("Page/Close");
     ASSERT_TRUE(close);
     EXPECT_EQ(close.point, Vec2(1360, 240));
