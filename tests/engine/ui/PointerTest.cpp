@@ -191,5 +191,37 @@ TEST_F(Pointers, DraggingAListReleasesThePressedButtonWithoutAClick) {
     EXPECT_FLOAT_EQ(scroll.ScrollPosition(), 1) << "the wheel moves it, no further than the end";
 }
 
+TEST_F(Pointers, AFlungListGlidesOnAndStopsAtItsEnd) {
+    Object& canvas = MakeCanvas();
+    Object& viewport = Box(canvas, "Viewport", {0, 0}, {400, 300}, kClear).Owner();
+    viewport.Get<Image>()->blocksPointer = true;
+    Object& content = Element(viewport, "Content", {0, 0}, {2000, 300});
+    ScrollView& scroll = viewport.Add<ScrollView>();
+    scroll.horizontal = true;
+    scroll.content = content.Get<UiRect>();
+    scroll.SetScrollPosition(0.5f);
+
+    Vec2 finger{960, 540};
+    Press(finger, 1);
+    for (int frame = 0; frame < 5; ++frame) {
+        finger.x -= 20;  // 1200 units a second toward the right end
+        Ui::PointerMove(1, finger);
+        Step();
+    }
+    Release(finger, 1);
+    Step();
+    const float released = scroll.ScrollPosition();
+    // Five moves of 20 units, and one frame of gliding in the frame of the release.
+    EXPECT_NEAR(released, 0.5f + 120.0f / 1600, 1e-4f);
+    for (int frame = 0; frame < 10; ++frame) Step();
+    const float gliding = scroll.ScrollPosition();
+    EXPECT_GT(gliding, released + 0.02f) << "it carries on after the finger lifts";
+    for (int frame = 0; frame < 600; ++frame) Step();
+    EXPECT_LE(scroll.ScrollPosition(), 1);
+    const float rested = scroll.ScrollPosition();
+    Step();
+    EXPECT_EQ(scroll.ScrollPosition(), rested) << "and comes to rest";
+}
+
 }  // namespace
 }  // namespace Engine::Testing
