@@ -27,8 +27,8 @@ TEST_F(CollisionRulesTest, LayerMatrixExcludedLayersAndDetectCollisionsLetBallsT
          true},
         {"other pair ignored", [](PhysicsWorld& world, Rigidbody&) { world.IgnoreLayerCollision(kBallLayer, 3); },
          true},
-        {"excluded by the body",
-         [](PhysicsWorld&, Rigidbody& ball) { ball.excludeLayers = Layers::Bit(kFloorLayer); }, false},
+        {"excluded by the body", [](PhysicsWorld&, Rigidbody& ball) { ball.excludeLayers = Layers::Bit(kFloorLayer); },
+         false},
         {"collisions off", [](PhysicsWorld&, Rigidbody& ball) { ball.detectCollisions = false; }, false},
     };
     for (const Case& c : cases) {

@@ -52,10 +52,11 @@ TEST_F(QueryTest, LayerMasksAndTriggerChoice) {
         QueryTriggers triggers;
         const char* expected;
     };
-    for (const Case& c : {Case{Layers::kDefaultQueryMask, QueryTriggers::Hit, "Enemy"},
-                          Case{Layers::kDefaultQueryMask, QueryTriggers::Ignore, "Wall"},
-                          Case{Layers::kEverything, QueryTriggers::Hit, "Ignored"},
-                          Case{Layers::Bit(8), QueryTriggers::Hit, "Wall"}, Case{Layers::Bit(5), QueryTriggers::Hit, ""}}) {
+    for (const Case& c :
+         {Case{Layers::kDefaultQueryMask, QueryTriggers::Hit, "Enemy"},
+          Case{Layers::kDefaultQueryMask, QueryTriggers::Ignore, "Wall"},
+          Case{Layers::kEverything, QueryTriggers::Hit, "Ignored"}, Case{Layers::Bit(8), QueryTriggers::Hit, "Wall"},
+          Case{Layers::Bit(5), QueryTriggers::Hit, ""}}) {
         RaycastHit hit;
         bool found = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, c.mask, c.triggers);
         EXPECT_EQ(found ? hit.GetObject()->name : "", c.expected) << "mask " << c.mask;

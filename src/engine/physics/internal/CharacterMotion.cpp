@@ -19,6 +19,10 @@ constexpr float kProbeAhead = 0.02f;
 constexpr float kProbeLift = 0.05f;
 /// Slopes within this of the limit still count as walkable, so that the limit itself can be walked.
 constexpr float kSlopeTolerance = 1e-3f;
+/// The skin is kept across the contact normal; at grazing angles the back-off along the motion is capped.
+constexpr float kMinApproach = 0.2f;
+/// A ledge this much above the step offset is still taken, for rounding, in metres.
+constexpr float kStepTolerance = 0.01f;
 
 }  // namespace
 
@@ -95,7 +99,7 @@ void CharacterMotion::Slide(Pass& pass, Vec3 motion, bool vertical) {
             pass.center += remaining;
             return;
         }
-        float travel = std::max(0.0f, contact.distance - skin);
+        float travel = BackOff(contact, direction);
         pass.center += direction * travel;
         float bottom = pass.center.y - segment * 0.5f;
         float top = pass.center.y + segment * 0.5f;
@@ -119,6 +123,23 @@ void CharacterMotion::Slide(Pass& pass, Vec3 motion, bool vertical) {
     }
 }
 
+float CharacterMotion::BackOff(const Contact& contact, Vec3 direction) const {
+    float approach = std::max(-Dot(direction, contact.normal), kMinApproach);
+    return std::max(0.0f, contact.distance - skin / approach);
+}
+
+void CharacterMotion::Drop(Pass& pass, float distance) {
+    Contact contact = Cast(pass.center, {0, -1, 0}, distance + skin);
+    if (!contact.hit) {
+        pass.center.y -= distance;
+        return;
+    }
+    pass.center.y -= BackOff(contact, {0, -1, 0});
+    pass.flags = pass.flags | CollisionFlags::Below;
+    pass.landed = true;
+    pass.ground = contact.point;
+}
+
 CharacterMotion::Pass CharacterMotion::Attempt(Vec3 center, Vec3 horizontal, float up, float down, float stepUp) {
     Pass pass;
     pass.center = center;
@@ -126,7 +147,9 @@ CharacterMotion::Pass CharacterMotion::Attempt(Vec3 center, Vec3 horizontal, flo
     float raised = std::clamp(pass.center.y - center.y - up, 0.0f, stepUp);
     pass.flags = pass.flags & CollisionFlags::Above;
     Slide(pass, horizontal, false);
-    if (raised + down > 0) Slide(pass, {0, -(raised + down), 0}, true);
+    // Back down by the step without sliding, so that a ledge's edge holds the capsule; then the fall.
+    if (raised > 0) Drop(pass, raised);
+    if (!pass.landed && down > 0) Slide(pass, {0, -down, 0}, true);
     return pass;
 }
 
@@ -155,7 +178,10 @@ Vec3 CharacterMotion::Run(Vec3 center, Vec3 motion, CollisionFlags& flags) {
     bool stepping = stepOffset > 0 && !IsUnset(horizontal);
     Pass pass = Attempt(start, horizontal, up, down, stepping ? stepOffset : 0);
     bool climbed = pass.center.y > start.y + up + kNegligible;
-    if (stepping && climbed && !StandsOnWalkable(pass, horizontal)) pass = Attempt(start, horizontal, up, down, 0);
+    float feet = start.y - segment * 0.5f - radius;
+    bool tooHigh = pass.landed && pass.ground.y > feet + stepOffset + kStepTolerance;
+    if (stepping && climbed && (tooHigh || !StandsOnWalkable(pass, horizontal)))
+        pass = Attempt(start, horizontal, up, down, 0);
     Place(pass.center);
     flags = pass.flags;
     return pass.center;

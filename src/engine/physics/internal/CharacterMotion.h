@@ -31,6 +31,10 @@ private:
     Vec3 Depenetrate(Vec3 center);
     Contact Cast(Vec3 from, Vec3 direction, float distance);
     void Slide(Pass& pass, Vec3 motion, bool vertical);
+    /// Straight down until the first contact, with no slide.
+    void Drop(Pass& pass, float distance);
+    /// How far to travel toward a contact so that the skin stays between.
+    float BackOff(const Contact& contact, Vec3 direction) const;
     Pass Attempt(Vec3 center, Vec3 horizontal, float up, float down, float stepUp);
     bool Walkable(Vec3 normal) const;
     bool StandsOnWalkable(const Pass& pass, Vec3 horizontal);
