@@ -43,9 +43,13 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     Vec3 offset = WorldCenter() - transform.Position();
     Vec3 before = transform.Position();
     Detail::CharacterMotion mover(world->State(), *own, *this);
-    Vec3 reached = mover.Run(WorldCenter(), motion, flags);
+    // Overlaps come from teleports, or from scenery moved into the capsule, which a periodic check catches.
+    bool teleported = transform.ChangeStamp() != movedStamp;
+    bool resolve = teleported || ++movesSinceCheck >= kOverlapCheckInterval;
+    if (resolve) movesSinceCheck = 0;
+    Vec3 reached = mover.Run(WorldCenter(), motion, resolve, flags);
     transform.SetPosition(reached - offset);
-    own->stamp = transform.ChangeStamp();
+    own->stamp = movedStamp = transform.ChangeStamp();
     velocity = frame > 0 ? (transform.Position() - before) / frame : Vec3{0};
     return flags;
 }

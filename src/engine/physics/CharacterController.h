@@ -53,9 +53,14 @@ public:
     ShapeDesc Describe() const override;
 
 private:
+    /// Moves between checks for overlaps that the character did not walk into.
+    static constexpr int kOverlapCheckInterval = 4;
+
     CollisionFlags flags = CollisionFlags::None;
     Vec3 velocity{0};
     float fallSpeed = 0;
+    uint64_t movedStamp = 0;
+    int movesSinceCheck = 0;
 };
 
 }  // namespace Engine

@@ -17,8 +17,9 @@ Detail::WorldState* CurrentState() {
 Collider::Collider(const Collider& other) : Component(other), material(other.material), trigger(other.trigger) {}
 
 Collider::~Collider() {
+    // Only a collider that never went live gets here bound; it has no pairs to end.
     if (binding)
-        if (auto* state = CurrentState()) state->Leave(*this);
+        if (auto* state = CurrentState()) state->Leave(*this, false);
 }
 
 void Collider::SetTrigger(bool value) {

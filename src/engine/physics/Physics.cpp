@@ -80,11 +80,12 @@ size_t Overlap(WorldState& state, btCollisionShape& shape, Vec3 center, const Qu
     callback.found = &state.overlapScratch;
     state.world.contactTest(&probe, callback);
     auto& found = state.overlapScratch;
-    // Nearest first by the distance from the centre to each collider.
-    std::stable_sort(found.begin(), found.end(), [center](Detail::ColliderBinding* a, Detail::ColliderBinding* b) {
-        return SqrLength(a->collider->ClosestPoint(center) - center) <
-               SqrLength(b->collider->ClosestPoint(center) - center);
-    });
+    // Nearest first by the distance from the centre to each collider; an insertion sort allocates nothing.
+    auto distance = [center](const Detail::ColliderBinding* c) {
+        return SqrLength(c->collider->ClosestPoint(center) - center);
+    };
+    for (size_t i = 1; i < found.size(); ++i)
+        for (size_t j = i; j > 0 && distance(found[j]) < distance(found[j - 1]); --j) std::swap(found[j], found[j - 1]);
     return found.size();
 }
 

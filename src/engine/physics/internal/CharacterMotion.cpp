@@ -112,6 +112,7 @@ void CharacterMotion::Slide(Pass& pass, Vec3 motion, bool vertical) {
             pass.flags = pass.flags | CollisionFlags::Sides;
         }
         Vec3 normal = contact.normal;
+        if (!vertical && !Walkable(normal)) pass.blocked = true;
         // Ground too steep to stand on is a wall to sideways motion: it may be slid along, not climbed.
         if (!vertical && !Walkable(normal)) {
             Vec3 flat{normal.x, 0, normal.z};
@@ -125,7 +126,8 @@ void CharacterMotion::Slide(Pass& pass, Vec3 motion, bool vertical) {
 
 float CharacterMotion::BackOff(const Contact& contact, Vec3 direction) const {
     float approach = std::max(-Dot(direction, contact.normal), kMinApproach);
-    return std::max(0.0f, contact.distance - skin / approach);
+    // Negative within the skin: a capsule that slid closer than its skin moves back out to it.
+    return std::max(-skin, contact.distance - skin / approach);
 }
 
 void CharacterMotion::Drop(Pass& pass, float distance) {
@@ -171,17 +173,20 @@ bool CharacterMotion::StandsOnWalkable(const Pass& pass, Vec3 horizontal) {
     return Walkable(state.hitScratch[0].normal);
 }
 
-Vec3 CharacterMotion::Run(Vec3 center, Vec3 motion, CollisionFlags& flags) {
-    Vec3 start = Depenetrate(center);
+Vec3 CharacterMotion::Run(Vec3 center, Vec3 motion, bool resolveOverlaps, CollisionFlags& flags) {
+    Vec3 start = resolveOverlaps ? Depenetrate(center) : center;
     Vec3 horizontal{motion.x, 0, motion.z};
     float up = std::max(motion.y, 0.0f), down = std::max(-motion.y, 0.0f);
-    bool stepping = stepOffset > 0 && !IsUnset(horizontal);
-    Pass pass = Attempt(start, horizontal, up, down, stepping ? stepOffset : 0);
-    bool climbed = pass.center.y > start.y + up + kNegligible;
-    float feet = start.y - segment * 0.5f - radius;
-    bool tooHigh = pass.landed && pass.ground.y > feet + stepOffset + kStepTolerance;
-    if (stepping && climbed && (tooHigh || !StandsOnWalkable(pass, horizontal)))
-        pass = Attempt(start, horizontal, up, down, 0);
+    Pass pass = Attempt(start, horizontal, up, down, 0);
+    // Only a blocked walk tries the step: most moves need two sweeps.
+    if (pass.blocked && stepOffset > 0 && !IsUnset(horizontal)) {
+        Pass stepped = Attempt(start, horizontal, up, down, stepOffset);
+        float feet = start.y - segment * 0.5f - radius;
+        bool tooHigh = stepped.landed && stepped.ground.y > feet + stepOffset + kStepTolerance;
+        auto progress = [&](const Pass& p) { return Dot(p.center - start, horizontal); };
+        if (!tooHigh && progress(stepped) > progress(pass) + kNegligible && StandsOnWalkable(stepped, horizontal))
+            pass = stepped;
+    }
     Place(pass.center);
     flags = pass.flags;
     return pass.center;

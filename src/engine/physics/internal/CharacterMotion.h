@@ -5,14 +5,16 @@
 
 namespace Engine::Detail {
 
-/// One `Move` of a character capsule: depenetration, then an upward, a sideways and a downward slide, with a
-/// retry without the step when the step would end on ground too steep to stand on.
+/// One `Move` of a character capsule: depenetration, then an upward, a sideways and a downward slide. A walk blocked
+/// by a wall is tried again raised by the step offset, and kept when it gets farther and ends on walkable ground no
+/// higher than the step.
 class CharacterMotion {
 public:
     CharacterMotion(WorldState& state, ColliderBinding& binding, const CharacterController& controller);
 
-    /// Returns the new capsule centre and sets `flags`.
-    Vec3 Run(Vec3 center, Vec3 motion, CollisionFlags& flags);
+    /// Returns the new capsule centre and sets `flags`. With `resolveOverlaps` the capsule is first pushed out of
+    /// whatever it overlaps.
+    Vec3 Run(Vec3 center, Vec3 motion, bool resolveOverlaps, CollisionFlags& flags);
 
 private:
     struct Contact {
@@ -24,8 +26,9 @@ private:
     struct Pass {
         Vec3 center{0};
         CollisionFlags flags = CollisionFlags::None;
-        bool landed = false;  ///< The downward slide ended on something.
-        Vec3 ground{0};       ///< Where it did.
+        bool landed = false;   ///< The downward slide ended on something.
+        bool blocked = false;  ///< The sideways slide met a wall or ground too steep.
+        Vec3 ground{0};        ///< Where it did.
     };
 
     Vec3 Depenetrate(Vec3 center);
@@ -33,7 +36,7 @@ private:
     void Slide(Pass& pass, Vec3 motion, bool vertical);
     /// Straight down until the first contact, with no slide.
     void Drop(Pass& pass, float distance);
-    /// How far to travel toward a contact so that the skin stays between.
+    /// How far to travel toward a contact so that the skin stays between; negative to back out to the skin.
     float BackOff(const Contact& contact, Vec3 direction) const;
     Pass Attempt(Vec3 center, Vec3 horizontal, float up, float down, float stepUp);
     bool Walkable(Vec3 normal) const;

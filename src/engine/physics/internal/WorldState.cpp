@@ -160,6 +160,8 @@ void WorldState::PlaceOwnObject(ColliderBinding& binding) {
     const Transform& transform = binding.collider->GetTransform();
     Quat rotation = transform.Rotation();
     Vec3 position = transform.Position() + rotation * binding.scaled.center;
+    // A character stays upright whatever its object's turn.
+    if (binding.kind == BindKind::Character) rotation = kIdentity;
     btCollisionObject& object = *binding.object;
     btVector3 oldLow, oldHigh;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), oldLow, oldHigh);
