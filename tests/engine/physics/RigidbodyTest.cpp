@@ -20,6 +20,7 @@ TEST_F(RigidbodyTest, BallFallsAndRestsOnBoxWithOneEnterAndAnUpwardNormal) {
     EXPECT_GT(log.lastCollision.contacts[0].normal.y, 0.9f) << "normals point from the floor toward the ball";
     EXPECT_GT(log.lastCollision.relativeVelocity.y, 2.0f) << "the floor approaches the falling ball";
     EXPECT_EQ(log.lastCollision.rigidbody, nullptr);
+    EXPECT_GT(log.lastCollision.impulse.y, 0.0f) << "the floor pushes the ball up";
 }
 
 TEST_F(RigidbodyTest, KinematicBodyMovedByTransformPushesBallAside) {
@@ -34,6 +35,12 @@ TEST_F(RigidbodyTest, KinematicBodyMovedByTransformPushesBallAside) {
     }
     EXPECT_NEAR(pusher.transform.Position().x, 0.5f, 1e-4f) << "the kinematic body is not pushed back";
     EXPECT_GT(ball.GetTransform().Position().x, 0.9f);
+
+    Rigidbody& mover = *pusher.Get<Rigidbody>();
+    mover.MovePosition({0.5f, 0.5f, 3});
+    Frames(1);
+    EXPECT_EQ(pusher.transform.Position(), Vec3(0.5f, 0.5f, 3)) << "MovePosition reaches the pose in one step";
+    EXPECT_NEAR(mover.Velocity().z, 3 / Time::kFixedDeltaTime, 0.5f) << "and moves at the speed that takes";
 }
 
 TEST_F(RigidbodyTest, ForceModesAndFrozenAxes) {

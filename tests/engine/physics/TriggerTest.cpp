@@ -5,6 +5,19 @@ namespace {
 
 using TriggerTest = PhysicsFixture;
 
+/// Destroys whatever enters at once, and hides its own object after `limit` kills.
+class KillZone : public Component {
+public:
+    int kills = 0;
+    int limit = 2;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        DestroyImmediate(other.Owner());
+        if (++kills == limit) Owner().SetActive(false);
+    }
+};
+
 BoxCollider& MakeTrigger(Object& object, Vec3 size) {
     auto& box = object.Add<BoxCollider>(size);
     box.SetTrigger(true);
@@ -59,6 +72,27 @@ TEST_F(TriggerTest, SwitchingATriggerOnAroundABodyEntersAndOffExits) {
     Destroy(ball.Owner());
     Frames(1);
     EXPECT_EQ(log.Count("trigger-exit:Ball"), 3) << "a destroyed body leaves";
+}
+
+TEST_F(TriggerTest, CallbacksMayDestroyTheOtherAndHideTheirOwnObject) {
+    Object& zone = Make("Zone", {0, 0, 0});
+    MakeTrigger(zone, {6, 2, 6});
+    auto& killer = zone.Add<KillZone>();
+    Object& watcher = Make("Watcher", {0, 0, 0});
+    MakeTrigger(watcher, {6, 2, 6});
+    auto& log = watcher.Add<ContactLog>();
+    for (int i = 0; i < 3; ++i) {
+        Object& ball = Make("Ball" + std::to_string(i), {float(i) * 1.5f - 1.5f, 0, 0});
+        ball.Add<SphereCollider>(0.4f);
+        ball.Add<Rigidbody>().isKinematic = true;
+    }
+    Frames(3);
+    EXPECT_EQ(killer.kills, 2) << "the zone went inactive after its second kill";
+    EXPECT_FALSE(zone.ActiveSelf());
+    EXPECT_EQ(log.Count("trigger-enter:Ball2"), 1) << "the survivor stays inside the other trigger";
+    EXPECT_EQ(log.Count("trigger-exit:Ball0") + log.Count("trigger-exit:Ball1"),
+              log.Count("trigger-enter:Ball0") + log.Count("trigger-enter:Ball1"))
+        << "destroyed bodies leave every trigger they entered";
 }
 
 TEST_F(TriggerTest, TriggersNeverPushAndStaticPairsStaySilent) {

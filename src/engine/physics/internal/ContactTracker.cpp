@@ -16,7 +16,7 @@ namespace {
 template <class Call>
 void ForEachReceiver(Collider& collider, Call call) {
     Object& own = collider.Owner();
-    Rigidbody* body = collider.AttachedRigidbody();
+    Rigidbody* body = WorldState::BodyOf(collider);
     Object* bodyObject = body ? &body->Owner() : nullptr;
     for (Object* target : {&own, bodyObject == &own ? nullptr : bodyObject}) {
         if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) continue;
@@ -35,7 +35,11 @@ ContactTracker::Pair& ContactTracker::Find(const ColliderBinding& a, const Colli
     auto at = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& pair, const auto& k) {
         return std::make_tuple(pair.low, pair.high, pair.trigger) < k;
     });
-    if (at != pairs.end() && at->low == low.id && at->high == high.id && at->trigger == trigger) return *at;
+    if (at != pairs.end() && at->low == low.id && at->high == high.id && at->trigger == trigger) {
+        // A pair that ended while callbacks ran starts afresh.
+        if (at->dead) *at = Pair{at->low, at->high, low.collider, high.collider, trigger};
+        return *at;
+    }
     Pair fresh;
     fresh.low = low.id;
     fresh.high = high.id;
@@ -79,24 +83,33 @@ void ContactTracker::Dispatch() {
             events.push_back({i, Kind::Exit});
         } else {
             events.push_back({i, pair.entered ? Kind::Stay : Kind::Enter});
-            pair.entered = true;
         }
     }
-    dispatching = true;
+    ++busy;
+    for (const Event& event : events) {
+        Pair& pair = pairs[event.pair];
+        if (pair.dead) continue;
+        // Marked as it is sent, so that a pair ended by an earlier callback gets no exit without an enter.
+        if (event.kind == Kind::Enter) pair.entered = true;
+        Send(pair, event.kind);
+    }
+    --busy;
     for (const Event& event : events)
-        if (!pairs[event.pair].dead) Send(pairs[event.pair], event.kind);
-    dispatching = false;
-    std::erase_if(pairs, [this](const Pair& pair) { return pair.dead || pair.touchedStep != step; });
+        if (event.kind == Kind::Exit) pairs[event.pair].dead = true;
+    if (!busy) std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
 }
 
 void ContactTracker::Forget(uint32_t colliderId) {
+    // Pairs are only marked while callbacks run, so that nested leaves see stable indices.
+    ++busy;
     for (size_t i = 0; i < pairs.size(); ++i) {
         Pair& pair = pairs[i];
         if (pair.dead || (pair.low != colliderId && pair.high != colliderId)) continue;
         pair.dead = true;
         if (pair.entered) Send(pair, Kind::Exit);
     }
-    if (!dispatching) std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
+    --busy;
+    if (!busy) std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
 }
 
 bool ContactTracker::Touching(uint32_t idA, uint32_t idB) const {
@@ -115,11 +128,11 @@ void ContactTracker::Send(Pair& pair, Kind kind) {
         return;
     }
     pair.toA.collider = b;
-    pair.toA.rigidbody = b->AttachedRigidbody();
+    pair.toA.rigidbody = WorldState::BodyOf(*b);
     pair.toA.object = &b->Owner();
     for (ContactPoint& point : pair.toA.contacts) point.thisCollider = a, point.otherCollider = b;
     pair.toB.collider = a;
-    pair.toB.rigidbody = a->AttachedRigidbody();
+    pair.toB.rigidbody = WorldState::BodyOf(*a);
     pair.toB.object = &a->Owner();
     for (ContactPoint& point : pair.toB.contacts) point.thisCollider = b, point.otherCollider = a;
     SendCollision(*a, pair.toA, kind);

@@ -59,7 +59,8 @@ private:
     std::vector<Pair> pairs;  ///< Sorted by (low, high).
     std::vector<Event> events;
     uint64_t step = 0;
-    bool dispatching = false;
+    /// Callbacks running; pairs are erased only when none is.
+    int busy = 0;
 };
 
 }  // namespace Engine::Detail

@@ -109,6 +109,12 @@ BodyBinding* WorldState::FindBody(const Collider& collider) const {
     return body ? body->binding : nullptr;
 }
 
+Rigidbody* WorldState::BodyOf(const Collider& collider) {
+    const ColliderBinding* binding = collider.binding;
+    if (!binding || !binding->linked) return collider.AttachedRigidbody();
+    return binding->body ? binding->body->rigidbody : nullptr;
+}
+
 void WorldState::AddObject(ColliderBinding& binding) {
     world.addCollisionObject(binding.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     world.updateSingleAabb(binding.object.get());

@@ -181,6 +181,8 @@ struct WorldState {
     void WakeBodiesIn(const btVector3& low, const btVector3& high);
 
     BodyBinding* FindBody(const Collider& collider) const;
+    /// The body a linked collider moves with, without searching the scene; the search for others.
+    static Rigidbody* BodyOf(const Collider& collider);
     void Refilter(btCollisionObject& object);
 };
 
