@@ -39,7 +39,7 @@ protected:
     void OnCollisionExit(const Collision& c) override { events.push_back("collision-exit:" + c.object->name); }
 };
 
-/// A runtime with a physics world and helpers to build small scenes.
+/// A runtime with a physics world, and small scenes built on it.
 class PhysicsFixture : public ::testing::Test {
 protected:
     Runtime runtime;

@@ -99,6 +99,7 @@ TEST_F(QueryTest, LinecastSphereCastAndOverlaps) {
     ASSERT_TRUE(Physics::SphereCast({2.4f, 0, 0}, 0.5f, {0, 0, 1}, hit)) << "the ray passes the post, the ball not";
     EXPECT_EQ(hit.GetObject()->name, "Post");
     EXPECT_EQ(Physics::SphereCastAll({2.4f, 0, 0}, 0.5f, {0, 0, 1}).size(), 2u);
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 5}, 0.3f, {0, 0, 1}, hit)) << "what the ball starts in is not hit";
     ASSERT_TRUE(Physics::CapsuleCast({0, -1, 0}, {0, 1, 0}, 0.3f, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.2f, 0.02f);
 
