@@ -1,9 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/physics/internal/WorldState.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +23,18 @@ PhysicsWorld::PhysicsWorld() : state(std::make_unique<Detail::WorldState>()) {
     if (current) Log::Warning("A second physics world replaces the first");
     current = this;
     Runtime::Current().AddSystem(FramePhase::Physics, *this);
+    AdoptLiveComponents();
+}
+
+void PhysicsWorld::AdoptLiveComponents() {
+    // Colliders and bodies that went live before the world existed join it now, in scene order.
+    for (Scene* scene : {&Scenes::Active(), &Scenes::Kept()})
+        for (Object* root : scene->Roots()) {
+            for (Rigidbody* body : root->GetAllInChildren<Rigidbody>())
+                if (body->IsLive()) state->Join(*body);
+            for (Collider* collider : root->GetAllInChildren<Collider>())
+                if (collider->IsLive()) state->Join(*collider);
+        }
 }
 
 PhysicsWorld::~PhysicsWorld() {

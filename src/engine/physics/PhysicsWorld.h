@@ -14,9 +14,10 @@ namespace Detail {
 struct WorldState;
 }
 
-/// The simulation: one per runtime, made after the runtime and destroyed before it. It registers itself in the
-/// `Physics` phase and advances one fixed step (`Time::kFixedDeltaTime`) per call, then reports contacts and
-/// triggers. Single-threaded and deterministic: the same scene and calls give the same results.
+/// The simulation: one per runtime, made after the runtime and destroyed before it. Live colliders and bodies join
+/// it when it is made, and others as they go live. It registers itself in the `Physics` phase and advances one
+/// fixed step (`Time::kFixedDeltaTime`) per call, then reports contacts and triggers. Single-threaded and
+/// deterministic: the same scene and calls give the same results.
 class PhysicsWorld final : public FrameSystem {
 public:
     static constexpr float kDefaultGravity = -9.81f;
@@ -48,6 +49,8 @@ public:
     Detail::WorldState& State() { return *state; }
 
 private:
+    void AdoptLiveComponents();
+
     std::unique_ptr<Detail::WorldState> state;
 };
 

@@ -82,6 +82,9 @@ TEST(CollisionRulesNoWorld, CollidersWithoutAWorldOnlyAnswerGeometry) {
     controller.Move({0, 0, 10});
     EXPECT_EQ(hero.transform.Position(), Vec3(0, 0, 10)) << "nothing blocks without a world";
     runtime.Step(Time::kFixedDeltaTime);
+
+    PhysicsWorld world;
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1})) << "a world made later takes in the live colliders";
 }
 
 }  // namespace
