@@ -35,16 +35,30 @@ protected:
     }
 };
 
-TEST_F(CharacterControllerTest, StandsGroundedOnAFloorAboveItsSkin) {
-    Floor();
-    CharacterController& hero = Hero({0, 0.5f, 0});
-    EXPECT_FALSE(hero.IsGrounded());
-    Vec3 feet = Walk(hero, {0, kFall, 0}, 10);
-    EXPECT_TRUE(hero.IsGrounded());
-    EXPECT_TRUE(Has(hero.Flags(), CollisionFlags::Below));
-    EXPECT_NEAR(feet.y, hero.skinWidth, 0.01f);
-    hero.Move({0, kFall, 0});
-    EXPECT_NEAR(hero.Velocity().y, 0, 0.5f) << "standing still on the floor";
+TEST_F(CharacterControllerTest, StandsGroundedOnABoxOrMeshFloorAboveItsSkin) {
+    for (bool mesh : {false, true}) {
+        Object* floor = &Floor().Owner();
+        if (mesh) {
+            DestroyImmediate(*floor);
+            auto ground = std::make_shared<CollisionMesh>();
+            ground->positions = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
+            ground->indices = {0, 1, 2, 0, 2, 3};
+            floor = &Make("Floor", {0, 0, 0});
+            floor->Add<MeshCollider>(ground);
+        }
+        CharacterController& hero = Hero({0, 0.5f, 0});
+        EXPECT_FALSE(hero.IsGrounded());
+        Vec3 feet = Walk(hero, {0, kFall, 0}, 10);
+        EXPECT_TRUE(hero.IsGrounded()) << mesh;
+        EXPECT_TRUE(Has(hero.Flags(), CollisionFlags::Below));
+        EXPECT_NEAR(feet.y, hero.skinWidth, 0.01f) << mesh;
+        feet = Walk(hero, {0.1f, kFall, 0}, 10);
+        EXPECT_NEAR(feet.x, 1, 1e-3f) << "walking on the floor is not slowed: " << mesh;
+        EXPECT_NEAR(hero.Velocity().x, 0.1f / Time::kFixedDeltaTime, 0.01f);
+        EXPECT_TRUE(hero.IsGrounded()) << mesh;
+        DestroyImmediate(hero.Owner());
+        DestroyImmediate(*floor);
+    }
 }
 
 TEST_F(CharacterControllerTest, SlidesAlongAWall) {
