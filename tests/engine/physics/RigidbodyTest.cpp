@@ -23,6 +23,25 @@ TEST_F(RigidbodyTest, BallFallsAndRestsOnBoxWithOneEnterAndAnUpwardNormal) {
     EXPECT_GT(log.lastCollision.impulse.y, 0.0f) << "the floor pushes the ball up";
 }
 
+TEST_F(RigidbodyTest, BouncinessOfEitherColliderMakesTheBallBounce) {
+    struct Case {
+        float ball, floor;
+        bool bounces;
+    };
+    for (Case c : {Case{0, 0, false}, Case{0.8f, 0, true}, Case{0, 0.8f, true}}) {
+        BoxCollider& floor = Floor();
+        floor.SetMaterial({0.6f, c.floor});
+        Rigidbody& ball = Ball("Ball", {0, 3, 0});
+        ball.Owner().Get<SphereCollider>()->SetMaterial({0.6f, c.ball});
+        Frames(45);  // past the first impact at about 0.7 s
+        float highest = 0;
+        for (int i = 0; i < 40; ++i, Frames(1)) highest = std::max(highest, ball.GetTransform().Position().y);
+        EXPECT_EQ(highest > 1.2f, c.bounces) << c.ball << " on " << c.floor << " reached " << highest;
+        DestroyImmediate(ball.Owner());
+        DestroyImmediate(floor.Owner());
+    }
+}
+
 TEST_F(RigidbodyTest, KinematicBodyMovedByTransformPushesBallAside) {
     Floor();
     Rigidbody& ball = Ball("Ball", {0, 0.5f, 0});
