@@ -20,7 +20,8 @@ inline constexpr bool Has(CollisionFlags set, CollisionFlags flag) {
 
 /// An upright capsule moved by code, not by forces: `Move` sweeps it through the world, sliding along walls,
 /// climbing steps up to `stepOffset` and refusing slopes steeper than `slopeLimit`. Writing the transform's
-/// position places it there (a teleport). Dynamic bodies bump into it; it is not pushed back. Without a world,
+/// position places it there (a teleport); a capsule left overlapping something, by a teleport or by scenery moved
+/// into it, is pushed out within a few moves. Dynamic bodies bump into it; it is not pushed back. Without a world,
 /// `Move` just translates the transform.
 class CharacterController : public Copyable<CharacterController, Collider> {
 public:

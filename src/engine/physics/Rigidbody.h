@@ -44,7 +44,8 @@ class Rigidbody : public Copyable<Rigidbody> {
 public:
     /// kg, above zero.
     float mass = 1;
-    /// Linear and angular damping per second: each step scales the velocity by 1 / (1 + drag · step).
+    /// Damping per second: each step scales the velocity by 1 / (1 + drag · step), and the turn rate likewise by
+    /// `angularDrag`.
     float drag = 0;
     float angularDrag = 0.05f;
     bool useGravity = true;
