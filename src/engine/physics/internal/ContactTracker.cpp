@@ -37,7 +37,11 @@ ContactTracker::Pair& ContactTracker::Find(const ColliderBinding& a, const Colli
     });
     if (at != pairs.end() && at->low == low.id && at->high == high.id && at->trigger == trigger) {
         // A pair that ended while callbacks ran starts afresh.
-        if (at->dead) *at = Pair{at->low, at->high, low.collider, high.collider, trigger};
+        if (at->dead) {
+            at->a = low.collider;
+            at->b = high.collider;
+            at->dead = at->entered = false;
+        }
         return *at;
     }
     Pair fresh;
@@ -46,6 +50,11 @@ ContactTracker::Pair& ContactTracker::Find(const ColliderBinding& a, const Colli
     fresh.a = low.collider;
     fresh.b = high.collider;
     fresh.trigger = trigger;
+    for (Collision* side : {&fresh.toA, &fresh.toB})
+        if (!spare.empty()) {
+            side->contacts = std::move(spare.back());
+            spare.pop_back();
+        }
     return *pairs.insert(at, std::move(fresh));
 }
 
@@ -96,7 +105,18 @@ void ContactTracker::Dispatch() {
     --busy;
     for (const Event& event : events)
         if (event.kind == Kind::Exit) pairs[event.pair].dead = true;
-    if (!busy) std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
+    if (!busy) EraseDead();
+}
+
+void ContactTracker::EraseDead() {
+    // Contact lists of ended pairs are kept for new ones, so that pairs coming and going allocate nothing.
+    for (Pair& pair : pairs)
+        if (pair.dead)
+            for (Collision* side : {&pair.toA, &pair.toB}) {
+                side->contacts.clear();
+                spare.push_back(std::move(side->contacts));
+            }
+    std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
 }
 
 void ContactTracker::Forget(uint32_t colliderId) {
@@ -109,7 +129,7 @@ void ContactTracker::Forget(uint32_t colliderId) {
         if (pair.entered) Send(pair, Kind::Exit);
     }
     --busy;
-    if (!busy) std::erase_if(pairs, [](const Pair& pair) { return pair.dead; });
+    if (!busy) EraseDead();
 }
 
 bool ContactTracker::Touching(uint32_t idA, uint32_t idB) const {

@@ -51,6 +51,7 @@ private:
         Kind kind;
     };
 
+    void EraseDead();
     Pair& Find(const ColliderBinding& a, const ColliderBinding& b, bool trigger, bool& swapped);
     void Send(Pair& pair, Kind kind);
     static void SendTrigger(Collider& receiver, Collider& other, Kind kind);
@@ -58,6 +59,7 @@ private:
 
     std::vector<Pair> pairs;  ///< Sorted by (low, high).
     std::vector<Event> events;
+    std::vector<std::vector<ContactPoint>> spare;
     uint64_t step = 0;
     /// Callbacks running; pairs are erased only when none is.
     int busy = 0;
