@@ -14,6 +14,9 @@ namespace {
 constexpr float kShortestCycle = 0.01f;
 /// Repeated bursts are at least this far apart.
 constexpr float kShortestBurstInterval = 0.001f;
+/// Rounding slack when whole particles are taken from a running count, so that 10 a second over a second of
+/// float-summed steps gives 10, not 9.
+constexpr float kCountSlack = 1e-3f;
 /// Motions shorter than this are not swept for collisions.
 constexpr float kShortestSweep = 1e-6f;
 
@@ -163,7 +166,7 @@ void ParticleSimulation::EmitInCycle(const ParticleModules& modules, float from,
                                      RandomSource& random) {
     if (!modules.emission.enabled) return;
     rateCarry += modules.emission.rateOverTime * (to - from);
-    int count = static_cast<int>(std::floor(rateCarry));
+    int count = static_cast<int>(std::floor(rateCarry + kCountSlack));
     rateCarry -= static_cast<float>(count);
     // Spread over the span, the newest just born.
     for (int i = 0; i < count; ++i)
@@ -194,7 +197,7 @@ void ParticleSimulation::EmitOverDistance(const ParticleModules& modules, const 
     float rate = modules.emission.rateOverDistance;
     if (!modules.emission.enabled || rate <= 0 || !hasLastPosition) return;
     distanceCarry += Distance(lastPosition, pose.position) * rate;
-    int count = static_cast<int>(std::floor(distanceCarry));
+    int count = static_cast<int>(std::floor(distanceCarry + kCountSlack));
     distanceCarry -= static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         float along = static_cast<float>(i + 1) / static_cast<float>(count);
