@@ -38,14 +38,14 @@ Color AdjustContrastBrightness(Color color, float contrast, float brightness) {
 ContrastBrightness::ContrastBrightness() = default;
 
 ContrastBrightness::ContrastBrightness(const ContrastBrightness& other)
-    : Component(other), PostEffect(other), contrast(other.contrast), brightness(other.brightness) {}
+    : PostEffect(other), contrast(other.contrast), brightness(other.brightness) {}
 
 ContrastBrightness::~ContrastBrightness() = default;
 
-void ContrastBrightness::Render(const PostEffectFrame& frame) {
+void ContrastBrightness::Apply(uint32_t sourceTexture) {
     if (!pass) pass = std::make_unique<PostPass>(kFragmentShader);
-    if (!pass->Begin(frame.targetFramebuffer, frame.width, frame.height)) return;
-    pass->BindTexture(0, "source", frame.sourceTexture);
+    if (!pass->Begin()) return;
+    pass->BindTexture(0, "source", sourceTexture);
     pass->SetFloat("contrast", contrast);
     pass->SetFloat("brightness", brightness);
     pass->Draw();

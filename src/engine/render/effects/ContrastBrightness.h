@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
-#include "engine/render/effects/PostEffect.h"
-#include "engine/scene/Component.h"
+#include "engine/render/PostEffect.h"
 
 namespace Engine {
 
@@ -15,7 +14,7 @@ class PostPass;
 Color AdjustContrastBrightness(Color color, float contrast, float brightness);
 
 /// The screen-effects setting on a camera: contrast and brightness, both 1 for an unchanged picture.
-class ContrastBrightness : public Component, public PostEffect {
+class ContrastBrightness : public PostEffect {
 public:
     float contrast = 1;
     float brightness = 1;
@@ -25,9 +24,11 @@ public:
     ~ContrastBrightness() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ContrastBrightness>(*this); }
 
-    bool WantsRender() const override { return contrast != 1 || brightness != 1; }
-    void Render(const PostEffectFrame& frame) override;
-    void ReleaseGpu() override;
+    void Render(const PostEffectContext& context) override { Apply(context.sourceColor); }
+    /// Draws `sourceTexture` adjusted into the bound framebuffer and viewport.
+    void Apply(uint32_t sourceTexture);
+    /// Frees the shader; call with the GL context current.
+    void ReleaseGpu();
 
 private:
     std::unique_ptr<PostPass> pass;

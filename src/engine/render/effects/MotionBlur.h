@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/effects/PostEffect.h"
-#include "engine/scene/Component.h"
+#include "engine/render/PostEffect.h"
 
 namespace Engine {
 
@@ -32,9 +31,24 @@ inline constexpr float kHistoryWeightAt60 = 0.6f;
 MotionBlurPlan PlanMotionBlur(float shutterAngle, int samples, float frameBlending, bool havePrevious,
                               const Mat4& previousViewProjection, const Mat4& viewProjection, float deltaTime);
 
+/// One camera picture for the blur: GL names, 0 for none.
+struct MotionBlurFrame {
+    uint32_t sourceColor = 0;
+    /// Window depth in [0, 1]; without it points are taken to lie near the far plane.
+    uint32_t sourceDepth = 0;
+    IVec2 sourceSize{0, 0};
+    /// Where the result goes, and the viewport there.
+    uint32_t destinationFramebuffer = 0;
+    glm::ivec4 destinationRect{0, 0, 0, 0};
+    Mat4 viewProjection{1};
+    Mat4 previousViewProjection{1};
+    /// Unscaled seconds since the previous picture.
+    float deltaTime = 0;
+};
+
 /// A camera blur from the camera's own motion, reprojected through depth, plus blending with the previous
-/// frames: the flash grenade's daze. Zero shutter angle and zero frame blending turn it off.
-class MotionBlur : public Component, public PostEffect {
+/// frames: the flash grenade's daze. With zero shutter angle and zero frame blending it passes the picture on.
+class MotionBlur : public PostEffect {
 public:
     /// Degrees, 0 to 360: how much of the time between frames the blur covers.
     float shutterAngle = kFullShutter;
@@ -47,11 +61,11 @@ public:
     ~MotionBlur() override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<MotionBlur>(*this); }
 
-    /// Runs after contrast and brightness, on the finished picture.
-    int Order() const override { return 100; }
-    bool WantsRender() const override { return shutterAngle > 0 || frameBlending > 0; }
-    void Render(const PostEffectFrame& frame) override;
-    void ReleaseGpu() override;
+    void Render(const PostEffectContext& context) override;
+    /// Blurs the picture into the destination; leaves the destination bound with its viewport.
+    void Apply(const MotionBlurFrame& frame);
+    /// Frees the shaders and the kept frames; call with the GL context current.
+    void ReleaseGpu();
 
 protected:
     void OnEnable() override;
@@ -59,8 +73,7 @@ protected:
 private:
     struct Gpu;
     std::unique_ptr<Gpu> gpu;
-    Mat4 previousViewProjection{1};
-    bool havePrevious = false;
+    bool haveHistory = false;
 };
 
 }  // namespace Engine

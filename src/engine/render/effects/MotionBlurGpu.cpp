@@ -1,4 +1,7 @@
 #include "engine/render/effects/MotionBlur.h"
+
+#include <GLES3/gl3.h>
+
 #include "engine/render/effects/PostPass.h"
 
 namespace Engine {
@@ -59,50 +62,58 @@ struct MotionBlur::Gpu {
 MotionBlur::MotionBlur() = default;
 
 MotionBlur::MotionBlur(const MotionBlur& other)
-    : Component(other),
-      PostEffect(other),
-      shutterAngle(other.shutterAngle),
-      samples(other.samples),
-      frameBlending(other.frameBlending) {}
+    : PostEffect(other), shutterAngle(other.shutterAngle), samples(other.samples), frameBlending(other.frameBlending) {}
 
 void MotionBlur::OnEnable() {
     // Frames from before a hide are not blended into the first one after it.
-    havePrevious = false;
+    haveHistory = false;
 }
 
 MotionBlur::~MotionBlur() = default;
 
-void MotionBlur::Render(const PostEffectFrame& frame) {
+void MotionBlur::Render(const PostEffectContext& context) {
+    Apply({context.sourceColor, context.sourceDepth, context.sourceSize, context.destinationFramebuffer,
+           context.destinationRect, context.projection * context.view, context.previousViewProjection,
+           context.deltaTime});
+}
+
+void MotionBlur::Apply(const MotionBlurFrame& frame) {
     if (!gpu) gpu = std::make_unique<Gpu>();
-    bool remade = gpu->frames[0].Ensure(frame.width, frame.height);
-    remade = gpu->frames[1].Ensure(frame.width, frame.height) || remade;
-    MotionBlurPlan plan = PlanMotionBlur(shutterAngle, samples, frameBlending, havePrevious && !remade,
-                                         previousViewProjection, frame.viewProjection, frame.deltaTime);
+    const IVec2 size = frame.sourceSize;
+    bool remade = gpu->frames[0].Ensure(size.x, size.y);
+    remade = gpu->frames[1].Ensure(size.x, size.y) || remade;
+    MotionBlurPlan plan = PlanMotionBlur(shutterAngle, samples, frameBlending, haveHistory && !remade,
+                                         frame.previousViewProjection, frame.viewProjection, frame.deltaTime);
     ColorBuffer& history = gpu->frames[gpu->latest];
     ColorBuffer& output = gpu->frames[1 - gpu->latest];
-    if (!gpu->blur.Begin(output.FramebufferName(), frame.width, frame.height)) return;
-    gpu->blur.BindTexture(0, "source", frame.sourceTexture);
-    gpu->blur.BindTexture(1, "depth", frame.depthTexture);
-    gpu->blur.BindTexture(2, "history", history.TextureName());
-    gpu->blur.SetInt("haveDepth", frame.depthTexture != 0 ? 1 : 0);
-    gpu->blur.SetFloat("assumedDepth", kAssumedDepth);
-    gpu->blur.SetMat4("currentToPrevious", plan.currentToPrevious);
-    gpu->blur.SetFloat("motionScale", plan.motionScale);
-    gpu->blur.SetInt("samples", plan.samples);
-    gpu->blur.SetFloat("historyWeight", plan.historyWeight);
-    gpu->blur.Draw();
-    if (gpu->copy.Begin(frame.targetFramebuffer, frame.width, frame.height)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, output.FramebufferName());
+    glViewport(0, 0, size.x, size.y);
+    if (gpu->blur.Begin()) {
+        gpu->blur.BindTexture(0, "source", frame.sourceColor);
+        gpu->blur.BindTexture(1, "depth", frame.sourceDepth);
+        gpu->blur.BindTexture(2, "history", history.TextureName());
+        gpu->blur.SetInt("haveDepth", frame.sourceDepth != 0 ? 1 : 0);
+        gpu->blur.SetFloat("assumedDepth", kAssumedDepth);
+        gpu->blur.SetMat4("currentToPrevious", plan.currentToPrevious);
+        gpu->blur.SetFloat("motionScale", plan.motionScale);
+        gpu->blur.SetInt("samples", plan.samples);
+        gpu->blur.SetFloat("historyWeight", plan.historyWeight);
+        gpu->blur.Draw();
+    }
+    const glm::ivec4 rect = frame.destinationRect;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.destinationFramebuffer);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    if (gpu->copy.Begin()) {
         gpu->copy.BindTexture(0, "source", output.TextureName());
         gpu->copy.Draw();
     }
     gpu->latest = 1 - gpu->latest;
-    previousViewProjection = frame.viewProjection;
-    havePrevious = true;
+    haveHistory = true;
 }
 
 void MotionBlur::ReleaseGpu() {
     gpu.reset();
-    havePrevious = false;
+    haveHistory = false;
 }
 
 }  // namespace Engine

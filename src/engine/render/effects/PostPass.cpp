@@ -74,10 +74,8 @@ bool PostPass::Build() {
     return true;
 }
 
-bool PostPass::Begin(uint32_t framebuffer, int width, int height) {
+bool PostPass::Begin() {
     if (failed || (!program && !Build())) return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

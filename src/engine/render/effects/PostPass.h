@@ -17,9 +17,9 @@ public:
     PostPass(const PostPass&) = delete;
     PostPass& operator=(const PostPass&) = delete;
 
-    /// Binds the target and the program and sets the state the post-effect contract promises; false when the
-    /// shader cannot be used.
-    bool Begin(uint32_t framebuffer, int width, int height);
+    /// Binds the program for drawing into the bound framebuffer and viewport, with depth test, blending, culling
+    /// and scissor off; false when the shader cannot be used.
+    bool Begin();
     void BindTexture(int unit, const char* sampler, uint32_t texture);
     void SetFloat(const char* name, float value);
     void SetInt(const char* name, int value);

@@ -79,12 +79,12 @@ std::array<uint8_t, kSize * kSize * 4> Ramp(int shift) {
     return pixels;
 }
 
-PostEffectFrame FrameFor(const Picture& source, const Picture& target) {
-    PostEffectFrame frame;
-    frame.sourceTexture = source.texture;
-    frame.targetFramebuffer = target.framebuffer;
-    frame.width = kSize;
-    frame.height = kSize;
+MotionBlurFrame FrameFor(const Picture& source, const Picture& target) {
+    MotionBlurFrame frame;
+    frame.sourceColor = source.texture;
+    frame.sourceSize = {kSize, kSize};
+    frame.destinationFramebuffer = target.framebuffer;
+    frame.destinationRect = {0, 0, kSize, kSize};
     frame.deltaTime = 1 / 60.0f;
     return frame;
 }
@@ -103,7 +103,9 @@ TEST(PostEffectGpu, ContrastAndBrightnessMatchTheirCpuRule) {
     auto input = Ramp(0);
     Picture source(&input);
     Picture target;
-    grade.Render(FrameFor(source, target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, kSize, kSize);
+    grade.Apply(source.texture);
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     auto output = target.Read();
     for (size_t i = 0; i < output.size(); i += 4) {
@@ -128,11 +130,11 @@ TEST(PostEffectGpu, MotionBlurBlendsThePreviousFrameAndLeavesAStillPictureAlone)
     Picture secondPicture(&second);
     Picture target;
 
-    blur.Render(FrameFor(firstPicture, target));
+    blur.Apply(FrameFor(firstPicture, target));
     auto shown = target.Read();
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], first[i], 1) << "nothing to blend on frame one";
 
-    blur.Render(FrameFor(secondPicture, target));
+    blur.Apply(FrameFor(secondPicture, target));
     shown = target.Read();
     for (size_t i = 0; i < shown.size(); ++i) {
         float expected = Channel(second[i]) + (Channel(first[i]) - Channel(second[i])) * kHistoryWeightAt60;
@@ -140,7 +142,7 @@ TEST(PostEffectGpu, MotionBlurBlendsThePreviousFrameAndLeavesAStillPictureAlone)
     }
 
     blur.frameBlending = 0;
-    blur.Render(FrameFor(firstPicture, target));
+    blur.Apply(FrameFor(firstPicture, target));
     shown = target.Read();
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], first[i], 1) << "a still camera blurs nothing";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

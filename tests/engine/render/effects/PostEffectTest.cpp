@@ -1,5 +1,3 @@
-#include "engine/render/effects/PostEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +5,6 @@
 
 #include "engine/render/effects/ContrastBrightness.h"
 #include "engine/render/effects/MotionBlur.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 namespace {
@@ -51,21 +47,6 @@ TEST(MotionBlur, PlansFromTheCameraMotionAndTheFrameTime) {
     EXPECT_EQ(PlanMotionBlur(360, 10, 0, true, still, still, 1 / 60.0f).historyWeight, 0);
     EXPECT_EQ(PlanMotionBlur(360, 0, 1, true, still, still, 1 / 60.0f).samples, 1);
     EXPECT_EQ(PlanMotionBlur(360, 500, 1, true, still, still, 1 / 60.0f).samples, kMostBlurSamples);
-}
-
-TEST(PostEffect, ListsTheLiveEffectsThatWouldChangeThePictureInOrder) {
-    Runtime runtime;
-    Object& camera = Scenes::Active().CreateObject("Camera");
-    auto& blur = camera.Add<MotionBlur>();
-    auto& grade = camera.Add<ContrastBrightness>();
-    EXPECT_EQ(PostEffect::On(camera), std::vector<PostEffect*>{&blur});
-    grade.contrast = 0.83f;
-    EXPECT_EQ(PostEffect::On(camera), (std::vector<PostEffect*>{&grade, &blur}));
-    blur.shutterAngle = 0;
-    blur.frameBlending = 0;
-    EXPECT_EQ(PostEffect::On(camera), std::vector<PostEffect*>{&grade});
-    grade.SetEnabled(false);
-    EXPECT_TRUE(PostEffect::On(camera).empty());
 }
 
 }  // namespace
