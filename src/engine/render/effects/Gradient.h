@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// A colour over a parameter in [0, 1] (a particle's age, a place along a line or trail), through keys kept sorted
-/// by time and blended linearly between them; clamped outside its keys. White when it has no keys.
+/// by time and blended linearly between them; clamped outside its keys. White when it has no keys, as it starts.
 class Gradient {
 public:
     struct Key {
@@ -32,7 +32,7 @@ public:
     void SetEnd(Color color) { SetKey(1, color); }
 
 private:
-    std::vector<Key> keys;
+    std::vector<Key> keys{{0, kWhite}, {1, kWhite}};
 };
 
 }  // namespace Engine

@@ -128,7 +128,7 @@ bool ParticleSimulation::Collide(const ParticleModules& modules, Particle& parti
     particle.velocity = local ? Inverse(pose.rotation) * bounced : bounced;
     particle.position = local ? Inverse(pose.rotation) * (hit.center - pose.position) : hit.center;
     particle.age += particle.lifetime * settings.lifetimeLoss;
-    if (settings.sendCollisionMessages && hit.object)
+    if (settings.sendCollisionMessages)
         contacts.push_back({hit.object, hit.center - hit.normal * settings.radius, hit.normal, velocity});
     return true;
 }
@@ -201,12 +201,17 @@ void ParticleSimulation::EmitOverDistance(const ParticleModules& modules, const 
     distanceCarry -= static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         float along = static_cast<float>(i + 1) / static_cast<float>(count);
-        Spawn(modules, {lastPosition + (pose.position - lastPosition) * along, pose.rotation}, 0, random);
+        Spawn(modules, pose, 0, random, lastPosition + (pose.position - lastPosition) * along);
     }
 }
 
 void ParticleSimulation::Spawn(const ParticleModules& modules, const EmitterPose& pose, float age,
                                RandomSource& random) {
+    Spawn(modules, pose, age, random, pose.position);
+}
+
+void ParticleSimulation::Spawn(const ParticleModules& modules, const EmitterPose& pose, float age, RandomSource& random,
+                               Vec3 from) {
     const ParticleMain& main = modules.main;
     if (static_cast<int>(particles.size()) >= main.maxParticles) return;
     ShapeSample start = SampleShape(modules.shape, random);
@@ -218,7 +223,8 @@ void ParticleSimulation::Spawn(const ParticleModules& modules, const EmitterPose
     particle.rotation = main.startRotation.Sample(random);
     particle.rotationSpeed = main.rotationSpeed.Sample(random);
     if (particle.lifetime <= age) return;
-    particle.position = IsLocal(modules) ? start.position : pose.ToWorld(start.position);
+    Vec3 world = from + pose.rotation * start.position;
+    particle.position = IsLocal(modules) ? Inverse(pose.rotation) * (world - pose.position) : world;
     particle.velocity = (IsLocal(modules) ? start.direction : pose.rotation * start.direction) * speed;
     particle.position += particle.velocity * age;
     particle.age = age;

@@ -30,7 +30,7 @@ struct EmitterPose {
     Vec3 ToWorld(Vec3 local) const { return position + rotation * local; }
 };
 
-/// A particle touching a collider, in world space.
+/// A particle touching a collider, in world space. The object is null for a collider without one.
 struct ParticleContact {
     Object* object = nullptr;
     Vec3 point{0, 0, 0};
@@ -82,6 +82,8 @@ private:
                     RandomSource& random);
     void EmitOverDistance(const ParticleModules& modules, const EmitterPose& pose, RandomSource& random);
     void Spawn(const ParticleModules& modules, const EmitterPose& pose, float age, RandomSource& random);
+    /// As above, with the emitter's origin moved to `from` (world space), as when emitting along a move.
+    void Spawn(const ParticleModules& modules, const EmitterPose& pose, float age, RandomSource& random, Vec3 from);
     void RestartCycle(const ParticleModules& modules);
 
     std::vector<Particle> particles;

@@ -178,6 +178,7 @@ TEST(ParticleSimulation, SameSeedSameParticlesOtherSeedOthers) {
 
 TEST(ParticleSimulation, EmitsOverDistanceAlongTheMove) {
     ParticleModules modules = Still();
+    modules.main.simulationSpace = ParticleMain::Space::World;
     modules.emission.rateOverDistance = 2;
     Emitter run;
     run.Play(modules);
@@ -228,6 +229,7 @@ TEST(ParticleSimulation, LocalParticlesFollowTheEmitterWorldOnesStay) {
 TEST(ParticleSimulation, CollidesBouncesAndLosesLifetime) {
     Floor floor;
     ParticleModules modules = Still();
+    modules.main.simulationSpace = ParticleMain::Space::World;
     modules.main.gravityModifier = 1;
     modules.collision.enabled = true;
     modules.collision.radius = 0.1f;

@@ -36,12 +36,19 @@ public:
     }
 };
 
-ParticleSystem& MakeSystem(const char* name) {
-    Object& object = Scenes::Active().CreateObject(name);
+/// On an inactive object, so that the settings are in place before it plays; `Show` starts it.
+ParticleSystem& MakeSystem(const char* name, Object* parent = nullptr) {
+    Object& object = Scenes::Active().CreateObject(name, parent);
+    object.SetActive(false);
     auto& system = object.Add<ParticleSystem>();
     system.main.startLifetime = 10;
     system.main.startSpeed = 0;
     system.emission.rateOverTime = 20;
+    return system;
+}
+
+ParticleSystem& Show(ParticleSystem& system) {
+    system.Owner().SetActive(true);
     return system;
 }
 
@@ -53,6 +60,7 @@ TEST(ParticleSystem, SimulatesUndrawnAndBuildsBillboardsOnlyWhenDrawn) {
     Runtime runtime;
     ParticleSystem& system = MakeSystem("Sparks");
     system.main.startSize = 0.5f;
+    Show(system);
     Frames(runtime, 10);
     EXPECT_EQ(system.ParticleCount(), 10);
     EXPECT_EQ(system.GeometryBuilds(), 0u);
@@ -81,6 +89,7 @@ TEST(ParticleSystem, RunsRepeatWithTheGameSeed) {
         ParticleSystem& system = MakeSystem("Smoke");
         system.main.startSpeed = {1, 3};
         system.shape.type = ParticleShape::Type::Sphere;
+        Show(system);
         Frames(runtime, 20);
         std::vector<float> out;
         for (const Particle& particle : system.Particles())
@@ -109,7 +118,9 @@ TEST(ParticleSystem, StopActionsApplyWhenTheLastParticleDies) {
         system.main.startLifetime = 0.3f;
         system.emission.rateOverTime = 0;
         system.emission.bursts = {{0, 5}};
+        system.main.stopAction = c.action;
         Ref<Object> object(system.Owner());
+        Show(system);
         Frames(runtime, 4);
         ASSERT_TRUE(object);
         EXPECT_TRUE(object->ActiveSelf());
@@ -126,9 +137,10 @@ TEST(ParticleSystem, PlayAndStopReachChildrenAndHidingClears) {
     Runtime runtime;
     ParticleSystem& parent = MakeSystem("Gun");
     parent.main.playOnAwake = false;
-    Object& child = Scenes::Active().CreateObject("Flash", &parent.Owner());
-    auto& flash = child.Add<ParticleSystem>();
+    ParticleSystem& flash = MakeSystem("Flash", &parent.Owner());
     flash.main.playOnAwake = false;
+    Show(flash);
+    Show(parent);
     EXPECT_FALSE(flash.IsPlaying());
     parent.Play();
     EXPECT_TRUE(parent.IsPlaying());
@@ -159,6 +171,7 @@ TEST(ParticleSystem, SendsOneMessagePerHitObjectToBothSides) {
     ParticleSystem& turret = MakeSystem("Turret");
     turret.Owner().transform.SetPosition({0, 1, 0});
     auto& turretHits = turret.Owner().Add<Hits>();
+    Show(turret);
     turret.emission.rateOverTime = 0;
     turret.main.gravityModifier = 1;
     turret.shape.enabled = false;
