@@ -17,7 +17,8 @@ constexpr int kSize = 4;
 /// One step of an 8-bit channel, and a little for the GPU's rounding.
 constexpr float kChannelSlack = 1.5f / 255.0f;
 
-/// A hidden window with a GLES 3 context, current for the test's lifetime.
+/// A hidden window with a GLES 3 context. One is made for the whole test program and kept: the GL driver holds
+/// allocations past a context's end, which the leak checker would otherwise report.
 class GlContext {
 public:
     GlContext() {
@@ -29,10 +30,10 @@ public:
         if (window) context = SDL_GL_CreateContext(window);
         if (context) SDL_GL_MakeCurrent(window, context);
     }
-    ~GlContext() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    static GlContext& Shared() {
+        static GlContext& shared = *new GlContext;
+        if (shared.context) SDL_GL_MakeCurrent(shared.window, shared.context);
+        return shared;
     }
     bool Ready() const { return context != nullptr; }
 
@@ -94,7 +95,7 @@ float Channel(uint8_t value) {
 }
 
 TEST(PostEffectGpu, ContrastAndBrightnessMatchTheirCpuRule) {
-    GlContext gl;
+    GlContext& gl = GlContext::Shared();
     ASSERT_TRUE(gl.Ready()) << SDL_GetError();
     Runtime runtime;
     auto& grade = Scenes::Active().CreateObject("Camera").Add<ContrastBrightness>();
@@ -120,7 +121,7 @@ TEST(PostEffectGpu, ContrastAndBrightnessMatchTheirCpuRule) {
 }
 
 TEST(PostEffectGpu, MotionBlurBlendsThePreviousFrameAndLeavesAStillPictureAlone) {
-    GlContext gl;
+    GlContext& gl = GlContext::Shared();
     ASSERT_TRUE(gl.Ready()) << SDL_GetError();
     Runtime runtime;
     auto& blur = Scenes::Active().CreateObject("Camera").Add<MotionBlur>();
