@@ -23,10 +23,10 @@ struct ParticleHit {
 class ParticleCollisionWorld {
 public:
     virtual ~ParticleCollisionWorld() = default;
-    /// The nearest collider on `layerMask` touched by a sphere of `radius` swept from `origin` along the unit
-    /// `direction` for `distance` metres; false when it touches none.
+    /// The nearest collider on `layerMask` (triggers only with `hitTriggers`) touched by a sphere of `radius`
+    /// swept from `origin` along the unit `direction` for `distance` metres; false when it touches none.
     virtual bool SphereCast(Vec3 origin, Vec3 direction, float distance, float radius, uint32_t layerMask,
-                            ParticleHit& hit) const = 0;
+                            bool hitTriggers, ParticleHit& hit) const = 0;
 
     /// The scene's physics, or the override; null when there is nothing to collide with.
     static const ParticleCollisionWorld* Current();

@@ -114,6 +114,8 @@ struct ParticleCollisionSettings {
     float lifetimeLoss = 0;
     /// Radius of the sphere swept along each particle's motion.
     float radius = 0.05f;
+    /// Trigger colliders stop particles too.
+    bool hitTriggers = false;
     /// Calls `ParticleCollisionHandler`s on both objects for each hit.
     bool sendCollisionMessages = false;
 };

@@ -17,6 +17,9 @@ constexpr float kShortestBurstInterval = 0.001f;
 /// Rounding slack when whole particles are taken from a running count, so that 10 a second over a second of
 /// float-summed steps gives 10, not 9.
 constexpr float kCountSlack = 1e-3f;
+/// A particle that hits is left this far off the surface, so that its next sweep does not start touching it (a
+/// sweep ignores what it starts in).
+constexpr float kSurfaceSkin = 1e-3f;
 /// Motions shorter than this are not swept for collisions.
 constexpr float kShortestSweep = 1e-6f;
 
@@ -119,14 +122,17 @@ bool ParticleSimulation::Collide(const ParticleModules& modules, Particle& parti
     float length = Length(motion);
     if (length < kShortestSweep) return false;
     ParticleHit hit;
-    if (!world.SphereCast(from, motion / length, length, settings.radius, settings.layerMask, hit)) return false;
+    if (!world.SphereCast(from, motion / length, length, settings.radius, settings.layerMask, settings.hitTriggers,
+                          hit))
+        return false;
 
     Vec3 velocity = local ? pose.rotation * particle.velocity : particle.velocity;
     Vec3 into = hit.normal * Dot(velocity, hit.normal);
     Vec3 along = velocity - into;
     Vec3 bounced = along * (1 - settings.dampen) - into * settings.bounce;
     particle.velocity = local ? Inverse(pose.rotation) * bounced : bounced;
-    particle.position = local ? Inverse(pose.rotation) * (hit.center - pose.position) : hit.center;
+    Vec3 rest = hit.center + hit.normal * kSurfaceSkin;
+    particle.position = local ? Inverse(pose.rotation) * (rest - pose.position) : rest;
     particle.age += particle.lifetime * settings.lifetimeLoss;
     if (settings.sendCollisionMessages)
         contacts.push_back({hit.object, hit.center - hit.normal * settings.radius, hit.normal, velocity});

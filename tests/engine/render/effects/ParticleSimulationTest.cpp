@@ -13,7 +13,7 @@ public:
     Object* object = nullptr;
     mutable int casts = 0;
 
-    bool SphereCast(Vec3 origin, Vec3 direction, float distance, float radius, uint32_t /*mask*/,
+    bool SphereCast(Vec3 origin, Vec3 direction, float distance, float radius, uint32_t /*mask*/, bool /*hitTriggers*/,
                     ParticleHit& hit) const override {
         ++casts;
         if (direction.y >= 0) return false;

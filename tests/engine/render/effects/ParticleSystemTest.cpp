@@ -26,7 +26,7 @@ public:
 class Floor : public ParticleCollisionWorld {
 public:
     Object* object = nullptr;
-    bool SphereCast(Vec3 origin, Vec3 direction, float distance, float radius, uint32_t /*mask*/,
+    bool SphereCast(Vec3 origin, Vec3 direction, float distance, float radius, uint32_t /*mask*/, bool /*hitTriggers*/,
                     ParticleHit& hit) const override {
         if (direction.y >= 0) return false;
         float along = (origin.y - radius) / -direction.y;
