@@ -83,14 +83,18 @@ TEST(ParticleSystem, SimulatesUndrawnAndBuildsBillboardsOnlyWhenDrawn) {
     EXPECT_LT(Dot(facing, view.forward), 0) << "clockwise as the camera sees it";
 }
 
-TEST(ParticleSystem, RunsRepeatWithTheGameSeed) {
-    auto run = [](uint64_t seed) {
+TEST(ParticleSystem, RunsRepeatWithTheGameSeedDrawnOrNot) {
+    auto run = [](uint64_t seed, bool drawn = false) {
         Runtime runtime(Runtime::Settings{seed});
         ParticleSystem& system = MakeSystem("Smoke");
         system.main.startSpeed = {1, 3};
         system.shape.type = ParticleShape::Type::Sphere;
         Show(system);
-        Frames(runtime, 20);
+        std::vector<DrawItem> items;
+        for (int i = 0; i < 20; ++i) {
+            runtime.Step(kFrame);
+            if (drawn) system.CollectDrawItems({{0, 0, -10}, kForward}, items);
+        }
         std::vector<float> out;
         for (const Particle& particle : system.Particles())
             out.insert(out.end(), {particle.position.x, particle.position.y, particle.position.z});
@@ -99,6 +103,7 @@ TEST(ParticleSystem, RunsRepeatWithTheGameSeed) {
     auto first = run(5);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, run(5));
+    EXPECT_EQ(first, run(5, true));
     EXPECT_NE(first, run(6));
 }
 
