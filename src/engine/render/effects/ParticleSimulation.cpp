@@ -17,9 +17,9 @@ constexpr float kShortestBurstInterval = 0.001f;
 /// Rounding slack when whole particles are taken from a running count, so that 10 a second over a second of
 /// float-summed steps gives 10, not 9.
 constexpr float kCountSlack = 1e-3f;
-/// A particle that hits is left this far off the surface, so that its next sweep does not start touching it (a
-/// sweep ignores what it starts in).
-constexpr float kSurfaceSkin = 1e-3f;
+/// A particle that hits is left this far off the surface, so that its next sweep does not start touching it: a
+/// sweep ignores what it starts in, and the physics' sweeps see a millimetre as touching.
+constexpr float kSurfaceSkin = 1e-2f;
 /// Motions shorter than this are not swept for collisions.
 constexpr float kShortestSweep = 1e-6f;
 
