@@ -69,8 +69,13 @@ void ParticleSimulation::Stop(bool clear) {
 
 void ParticleSimulation::Emit(const ParticleModules& modules, int count, const EmitterPose& pose,
                               RandomSource& random) {
+    EmitFrom(modules, count, pose, random, pose.position);
+}
+
+void ParticleSimulation::EmitFrom(const ParticleModules& modules, int count, const EmitterPose& pose,
+                                  RandomSource& random, Vec3 from) {
     if (paused) return;
-    for (int i = 0; i < count; ++i) Spawn(modules, pose, 0, random);
+    for (int i = 0; i < count; ++i) Spawn(modules, pose, 0, random, from);
     wasAlive = wasAlive || !particles.empty();
 }
 
@@ -78,8 +83,9 @@ bool ParticleSimulation::Step(const ParticleModules& modules, float deltaTime, c
                               RandomSource& random, const ParticleCollisionWorld* world,
                               std::vector<ParticleContact>& contacts) {
     if (paused) return false;
+    ends.clear();
     Move(modules, deltaTime, pose, world, contacts);
-    Age(deltaTime);
+    Age(deltaTime, pose, IsLocal(modules));
     if (emitting) Advance(modules, deltaTime, pose, random);
     lastPosition = pose.position;
     hasLastPosition = true;
@@ -90,8 +96,12 @@ bool ParticleSimulation::Step(const ParticleModules& modules, float deltaTime, c
     return finished;
 }
 
-void ParticleSimulation::Age(float deltaTime) {
-    for (Particle& particle : particles) particle.age += deltaTime;
+void ParticleSimulation::Age(float deltaTime, const EmitterPose& pose, bool local) {
+    for (Particle& particle : particles) {
+        particle.age += deltaTime;
+        if (recordEnds && particle.age >= particle.lifetime)
+            ends.push_back({local ? pose.ToWorld(particle.position) : particle.position, false});
+    }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
@@ -134,6 +144,7 @@ bool ParticleSimulation::Collide(const ParticleModules& modules, Particle& parti
     Vec3 rest = hit.center + hit.normal * kSurfaceSkin;
     particle.position = local ? Inverse(pose.rotation) * (rest - pose.position) : rest;
     particle.age += particle.lifetime * settings.lifetimeLoss;
+    if (recordEnds) ends.push_back({hit.center, true});
     if (settings.sendCollisionMessages)
         contacts.push_back({hit.object, hit.center - hit.normal * settings.radius, hit.normal, velocity});
     return true;

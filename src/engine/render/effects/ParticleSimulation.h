@@ -39,6 +39,13 @@ struct ParticleContact {
     Vec3 velocity{0, 0, 0};
 };
 
+/// Where a particle's life ended, in world space, for sub-emitters.
+struct ParticleEnd {
+    Vec3 position{0, 0, 0};
+    /// Ended by a hit rather than by age.
+    bool collided = false;
+};
+
 /// The state of a particle system and its rules, without a scene or a GPU: emission over time, distance and
 /// bursts, motion, collision and death. Every random draw comes from the generator passed in, in a fixed order, so
 /// the same seed and steps give the same particles.
@@ -53,6 +60,11 @@ public:
     void Clear() { particles.clear(); }
     /// Emits `count` particles now, playing or not (not while paused), up to the particle cap.
     void Emit(const ParticleModules& modules, int count, const EmitterPose& pose, RandomSource& random);
+    /// As `Emit`, from the world point `from` in place of the emitter's position.
+    void EmitFrom(const ParticleModules& modules, int count, const EmitterPose& pose, RandomSource& random, Vec3 from);
+    /// With `record` on, each step lists where particles died or hit, in `Ends`.
+    void RecordEnds(bool record) { recordEnds = record; }
+    const std::vector<ParticleEnd>& Ends() const { return ends; }
 
     /// Advances by `deltaTime` game seconds. Hits are appended to `contacts` when the collision settings ask for
     /// messages; `world` may be null. Returns true on the step at which the system stops being alive.
@@ -70,7 +82,7 @@ public:
     const std::vector<Particle>& Particles() const { return particles; }
 
 private:
-    void Age(float deltaTime);
+    void Age(float deltaTime, const EmitterPose& pose, bool local);
     void Move(const ParticleModules& modules, float deltaTime, const EmitterPose& pose,
               const ParticleCollisionWorld* world, std::vector<ParticleContact>& contacts);
     bool Collide(const ParticleModules& modules, Particle& particle, Vec3 displacement, const EmitterPose& pose,
@@ -88,6 +100,7 @@ private:
 
     std::vector<Particle> particles;
     std::vector<int> burstsFired;
+    std::vector<ParticleEnd> ends;
     float cycleTime = 0;
     float delayLeft = 0;
     float rateCarry = 0;
@@ -98,6 +111,7 @@ private:
     bool emitting = false;
     bool paused = false;
     bool wasAlive = false;
+    bool recordEnds = false;
 };
 
 }  // namespace Engine

@@ -10,7 +10,10 @@
 namespace Engine {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Copyable<ParticleSystem, Renderable>(other), ParticleModules(other), randomSeed(other.randomSeed) {}
+    : Copyable<ParticleSystem, Renderable>(other),
+      ParticleModules(other),
+      randomSeed(other.randomSeed),
+      subEmitters(other.subEmitters) {}
 
 void ParticleSystem::OnCreate() {
     Reseed();
@@ -64,6 +67,10 @@ void ParticleSystem::Emit(int count) {
     simulation.Emit(*this, count, Pose(), random);
 }
 
+void ParticleSystem::EmitAt(Vec3 position, int count) {
+    simulation.EmitFrom(*this, count, Pose(), random, position);
+}
+
 bool ParticleSystem::IsAlive(bool withChildren) const {
     for (const ParticleSystem* system : Family(withChildren))
         if (system->simulation.IsAlive()) return true;
@@ -72,10 +79,22 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Simulate(float deltaTime) {
     contacts.clear();
+    simulation.RecordEnds(!subEmitters.empty());
     const ParticleCollisionWorld* world = collision.enabled ? ParticleCollisionWorld::Current() : nullptr;
     bool finished = simulation.Step(*this, deltaTime, Pose(), random, world, contacts);
     if (!contacts.empty()) SendCollisions();
+    if (!simulation.Ends().empty()) FeedSubEmitters();
     if (finished) Finish();
+}
+
+void ParticleSystem::FeedSubEmitters() {
+    for (const ParticleSubEmitter& sub : subEmitters) {
+        ParticleSystem* target = sub.system.Get();
+        if (!target || target == this) continue;
+        bool onHits = sub.trigger == ParticleSubEmitter::Trigger::Collision;
+        for (const ParticleEnd& end : simulation.Ends())
+            if (end.collided == onHits) target->EmitAt(end.position, sub.count);
+    }
 }
 
 void ParticleSystem::Finish() {

@@ -34,6 +34,15 @@ public:
     virtual void OnParticleCollision(const ParticleCollision& collision) = 0;
 };
 
+/// Another system that emits where this one's particles end: sparks where shots land, smoke where embers die.
+struct ParticleSubEmitter {
+    enum class Trigger : uint8_t { Death, Collision };
+
+    Ref<ParticleSystem> system;
+    Trigger trigger = Trigger::Death;
+    int count = 1;
+};
+
 /// Particles simulated on the CPU in game time after the late updates, drawn as camera-facing quads (or
 /// stretched, or small meshes) rebuilt only for cameras that draw them. The settings are the public modules
 /// (`main`, `emission`, `shape`, ...). Randomness comes from the system's own generator, seeded from the game's at
@@ -42,6 +51,7 @@ class ParticleSystem : public Copyable<ParticleSystem, Renderable>, public Parti
 public:
     /// Seeds the system's generator when non-zero; read at creation and by `Reseed`.
     uint64_t randomSeed = 0;
+    std::vector<ParticleSubEmitter> subEmitters;
 
     ParticleSystem() = default;
     /// Copies the settings; the copy starts with no particles, stopped.
@@ -54,6 +64,8 @@ public:
     void Clear(bool withChildren = true);
     /// Emits now from this system alone, playing or not.
     void Emit(int count);
+    /// As `Emit`, with the shape placed at a world point rather than at the object.
+    void EmitAt(Vec3 position, int count);
     /// Advances this system by `deltaTime` game seconds at once, as a frame would.
     void Simulate(float deltaTime);
     void Reseed();
@@ -81,6 +93,7 @@ private:
     EmitterPose Pose() const;
     void Finish();
     void SendCollisions();
+    void FeedSubEmitters();
     void Deliver(Object& target, const ParticleCollision& collision);
 
     ParticleSimulation simulation;

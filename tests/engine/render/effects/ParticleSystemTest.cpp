@@ -195,5 +195,47 @@ TEST(ParticleSystem, SendsOneMessagePerHitObjectToBothSides) {
     EXPECT_EQ(turretHits.seen[0].other, &ground);
 }
 
+TEST(ParticleSystem, SubEmittersStartWhereParticlesDieOrHit) {
+    Runtime runtime;
+    Floor floor;
+    ParticleCollisionWorld::Override(&floor);
+    ParticleSystem& sparks = MakeSystem("Sparks");
+    sparks.main.playOnAwake = false;
+    sparks.main.simulationSpace = ParticleMain::Space::World;
+    sparks.shape.enabled = false;
+    ParticleSystem& embers = MakeSystem("Embers");
+    embers.main.playOnAwake = false;
+    embers.main.simulationSpace = ParticleMain::Space::World;
+    embers.shape.enabled = false;
+    ParticleSystem& shots = MakeSystem("Shots");
+    shots.Owner().transform.SetPosition({2, 1, 0});
+    shots.emission.rateOverTime = 0;
+    shots.main.startLifetime = 0.2f;
+    shots.main.gravityModifier = 1;
+    shots.shape.enabled = false;
+    shots.collision.enabled = true;
+    shots.subEmitters = {{Ref<ParticleSystem>(sparks), ParticleSubEmitter::Trigger::Collision, 3},
+                         {Ref<ParticleSystem>(embers), ParticleSubEmitter::Trigger::Death, 2}};
+    Show(sparks);
+    Show(embers);
+    Show(shots);
+
+    shots.Emit(1);
+    Frames(runtime, 5);
+    ParticleCollisionWorld::Override(nullptr);
+    EXPECT_EQ(sparks.ParticleCount(), 0) << "nothing hit in the first 0.2 s";
+    ASSERT_EQ(embers.ParticleCount(), 2);
+    EXPECT_NEAR(embers.Particles()[0].position.x, 2, 1e-4f);
+    EXPECT_LT(embers.Particles()[0].position.y, 1) << "where it fell to";
+
+    ParticleCollisionWorld::Override(&floor);
+    shots.main.startLifetime = 5;
+    shots.Emit(1);
+    Frames(runtime, 20);
+    ParticleCollisionWorld::Override(nullptr);
+    ASSERT_GE(sparks.ParticleCount(), 3);
+    EXPECT_NEAR(sparks.Particles()[0].position.y, 0.05f, 0.01f) << "at the sphere's centre where it touched";
+}
+
 }  // namespace
 }  // namespace Engine
