@@ -15,4 +15,14 @@ Mesh& FrameMeshes::Next() {
     return *meshes[used++];
 }
 
+void ClearKeepingCapacity(MeshData& data) {
+    data.positions.clear();
+    data.normals.clear();
+    data.uvs.clear();
+    data.colors.clear();
+    data.boneIndices.clear();
+    data.boneWeights.clear();
+    data.indices.clear();
+}
+
 }  // namespace Engine

@@ -29,4 +29,7 @@ private:
     uint64_t builds = 0;
 };
 
+/// Empties every channel of `data`, keeping the memory for the next fill.
+void ClearKeepingCapacity(MeshData& data);
+
 }  // namespace Engine

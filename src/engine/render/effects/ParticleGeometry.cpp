@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/math/Math.h"
+#include "engine/render/effects/FrameMeshes.h"
 
 namespace Engine {
 
@@ -26,16 +27,6 @@ Placed Place(const ParticleModules& modules, const Particle& particle, const Emi
     return {local ? pose.ToWorld(particle.position) : particle.position,
             local ? pose.rotation * particle.velocity : particle.velocity, ParticleSize(modules, particle),
             ParticleColor(modules, particle).Packed(), particle.rotation};
-}
-
-void Clear(MeshData& out) {
-    out.positions.clear();
-    out.normals.clear();
-    out.uvs.clear();
-    out.colors.clear();
-    out.boneIndices.clear();
-    out.boneWeights.clear();
-    out.indices.clear();
 }
 
 /// Four corners from bottom left, clockwise as the camera sees them, then the two triangles.
@@ -120,7 +111,7 @@ Color ParticleColor(const ParticleModules& modules, const Particle& particle) {
 
 void BuildParticleGeometry(const ParticleModules& modules, const std::vector<Particle>& particles,
                            const EmitterPose& pose, const ParticleViewpoint& view, bool backToFront, MeshData& out) {
-    Clear(out);
+    ClearKeepingCapacity(out);
     std::vector<Placed> placed;
     placed.reserve(particles.size());
     for (const Particle& particle : particles) placed.push_back(Place(modules, particle, pose));

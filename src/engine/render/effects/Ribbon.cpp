@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/render/effects/FrameMeshes.h"
+
 namespace Engine {
 
 namespace {
-
-void Clear(MeshData& out) {
-    out.positions.clear();
-    out.normals.clear();
-    out.uvs.clear();
-    out.colors.clear();
-    out.boneIndices.clear();
-    out.boneWeights.clear();
-    out.indices.clear();
-}
 
 /// The direction at point i, from its neighbours (or the one neighbour at an open end).
 Vec3 Tangent(const std::vector<RibbonPoint>& points, size_t i, bool loop) {
@@ -59,7 +51,7 @@ float ShapeRibbon(const std::vector<Vec3>& positions, const Curve& widthCurve, f
 }
 
 void BuildRibbon(const std::vector<RibbonPoint>& points, Vec3 viewPosition, bool loop, MeshData& out, float loopEndU) {
-    Clear(out);
+    ClearKeepingCapacity(out);
     if (points.size() < 2) return;
     for (size_t i = 0; i < points.size(); ++i)
         AddEdgePair(out, points[i], Tangent(points, i, loop), viewPosition, points[i].u);
