@@ -82,6 +82,17 @@ void AddStretched(MeshData& out, const ParticleModules& modules, const Placed& p
     AddQuad(out, corners, toCamera, particle.color);
 }
 
+/// Flat on the ground, turned about the vertical by the particle's rotation; seen from above it winds clockwise.
+void AddHorizontal(MeshData& out, const Placed& particle) {
+    float turn = particle.rotation * kDegToRad;
+    float half = particle.size * 0.5f;
+    Vec3 across = Vec3{std::cos(turn), 0, -std::sin(turn)} * half;
+    Vec3 along = Vec3{std::sin(turn), 0, std::cos(turn)} * half;
+    Vec3 p = particle.position;
+    Vec3 corners[4] = {p - across - along, p - across + along, p + across + along, p + across - along};
+    AddQuad(out, corners, kUp, particle.color);
+}
+
 void AddMesh(MeshData& out, const MeshData& mesh, const Placed& particle) {
     auto first = static_cast<uint32_t>(out.positions.size());
     Mat4 place = TRS(particle.position, AngleAxis(particle.rotation, kForward), Vec3{particle.size});
@@ -126,6 +137,8 @@ void BuildParticleGeometry(const ParticleModules& modules, const std::vector<Par
             AddMesh(out, rendering.mesh->Data(), particle);
         else if (rendering.mode == ParticleRendering::Mode::Stretched)
             AddStretched(out, modules, particle, axes, view);
+        else if (rendering.mode == ParticleRendering::Mode::Horizontal)
+            AddHorizontal(out, particle);
         else
             AddBillboard(out, particle, axes, -view.forward);
     }

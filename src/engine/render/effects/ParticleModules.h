@@ -121,7 +121,8 @@ struct ParticleCollisionSettings {
 };
 
 struct ParticleRendering {
-    enum class Mode : uint8_t { Billboard, Stretched, Mesh };
+    /// Horizontal quads lie flat facing up, for glows on the ground.
+    enum class Mode : uint8_t { Billboard, Stretched, Horizontal, Mesh };
 
     Mode mode = Mode::Billboard;
     /// Stretched: length in sizes, plus metres per metre-per-second of speed.

@@ -17,7 +17,7 @@ Particle At(Vec3 position, Vec3 velocity = {0, 0, 0}) {
     return particle;
 }
 
-TEST(ParticleGeometry, StretchedParticlesTrailAlongTheirVelocity) {
+TEST(ParticleGeometry, StretchedParticlesTrailAlongTheirVelocityHorizontalOnesLieFlat) {
     ParticleModules modules;
     modules.main.simulationSpace = ParticleMain::Space::World;
     modules.rendering.mode = ParticleRendering::Mode::Stretched;
@@ -35,6 +35,14 @@ TEST(ParticleGeometry, StretchedParticlesTrailAlongTheirVelocity) {
 
     BuildParticleGeometry(modules, {At({0, 0, 0})}, {}, kView, false, mesh);
     EXPECT_NEAR(mesh.ComputeBounds().Size().x, 1, 1e-5f) << "a resting particle is a plain quad";
+
+    modules.rendering.mode = ParticleRendering::Mode::Horizontal;
+    BuildParticleGeometry(modules, {At({0, 0.1f, 0}, {10, 0, 0})}, {}, kView, false, mesh);
+    Bounds flat = mesh.ComputeBounds();
+    EXPECT_NEAR(flat.Size().y, 0, 1e-6f);
+    EXPECT_NEAR(flat.Size().z, 1, 1e-5f);
+    Vec3 up = Cross(mesh.positions[1] - mesh.positions[0], mesh.positions[2] - mesh.positions[0]);
+    EXPECT_GT(up.y, 0) << "clockwise seen from above, as the billboards are from the camera";
 }
 
 TEST(ParticleGeometry, OverLifetimeSettingsAndLocalSpaceShapeTheQuads) {
