@@ -6,6 +6,10 @@ namespace Engine::EffectMaterials {
 
 namespace {
 
+/// Depth steps a decal is pulled toward the camera, on top of its small lift off the surface, so that it never
+/// flickers through what it lies on.
+constexpr float kDecalDepthBias = 2;
+
 Material Unshadowed() {
     Material material;
     material.shading = Material::Shading::Unlit;
@@ -40,6 +44,7 @@ std::shared_ptr<Material> Decal(EffectTextures::Kind kind) {
     material.shading = Material::Shading::Lit;
     material.receivesShadows = true;
     material.doubleSided = false;
+    material.depthBias = kDecalDepthBias;
     material.texture = EffectTextures::Get(kind);
     auto made = std::make_shared<Material>(std::move(material));
     slot = made;

@@ -14,7 +14,8 @@ namespace EffectMaterials {
 std::shared_ptr<Material> Particle();
 /// Unlit, transparent, untextured, no shadows: lines and trails.
 std::shared_ptr<Material> Ribbon();
-/// Lit, transparent, the texture of that kind, no depth writes, receives but casts no shadows.
+/// Lit, transparent, the texture of that kind, pulled toward the camera, no depth writes, receives but casts no
+/// shadows.
 std::shared_ptr<Material> Decal(EffectTextures::Kind kind);
 
 }  // namespace EffectMaterials

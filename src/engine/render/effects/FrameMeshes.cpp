@@ -23,6 +23,7 @@ void ClearKeepingCapacity(MeshData& data) {
     data.boneIndices.clear();
     data.boneWeights.clear();
     data.indices.clear();
+    data.subMeshes.clear();
 }
 
 }  // namespace Engine
