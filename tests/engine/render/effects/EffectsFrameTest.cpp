@@ -104,7 +104,9 @@ TEST_F(EffectsFrame, ParticlesTrailLineAndDecalsShowInTheWorld) {
     const Vec3 scorched{1.5f, 0, 0.2f};
     decals.Place(scorch, scorched, kUp);
 
-    Frames(90, [&](float t) { tracer.transform.SetPosition({std::sin(t * 4) * 0.8f, 0.3f, std::cos(t * 4) * 0.4f - 1.5f}); });
+    Frames(90, [&](float t) {
+        tracer.transform.SetPosition({std::sin(t * 4) * 0.8f, 0.3f, std::cos(t * 4) * 0.4f - 1.5f});
+    });
     EXPECT_GT(flame.ParticleCount(), 30);
     ASSERT_GT(trail.History().Points().size(), 5u);
 
