@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/effects/EffectMaterials.h"
 #include "engine/render/effects/ParticleGeometry.h"
 #include "engine/scene/Object.h"
@@ -78,6 +79,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
+    if (const PhysicsWorld* physics = PhysicsWorld::Current()) main.gravity = physics->Gravity();
     contacts.clear();
     simulation.RecordEnds(!subEmitters.empty());
     const ParticleCollisionWorld* world = collision.enabled ? ParticleCollisionWorld::Current() : nullptr;
