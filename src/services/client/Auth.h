@@ -17,7 +17,7 @@ public:
     static constexpr const char* DEVICE_HASH = "DEVICE_HASH";
 
     /// Holds buttons called "GuestBtn", "GoogleBtn" and "AppleBtn", the last two hidden.
-    Ref<GameObject> _authWindow;
+    Ref<Object> _authWindow;
 
     /// Empty without a session.
     static std::string SessionId();

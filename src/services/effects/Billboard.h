@@ -10,7 +10,7 @@ class Billboard : public Component {
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    Ref<GameObject> cameraTransform;
+    Ref<Object> cameraTransform;
 };
 
 }  // namespace Wavebreak

@@ -28,7 +28,7 @@ public:
     void PlayCaseRewardSound() { PlayEffect(_audioSource, _caseRewardSound); }
 
 private:
-    void OnKept() override { _audioSource = GetComponent<AudioSource>(); }
+    void OnKept() override { _audioSource = Get<AudioSource>(); }
 
     Ref<AudioSource> _audioSource;
 };

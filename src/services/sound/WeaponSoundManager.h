@@ -24,7 +24,7 @@ public:
     void ResetPitch();
 
 private:
-    void OnCreate() override { _audioSource = GetComponent<AudioSource>(); }
+    void OnCreate() override { _audioSource = Get<AudioSource>(); }
 
     Ref<AudioSource> _audioSource;
 };
