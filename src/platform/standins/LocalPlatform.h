@@ -15,12 +15,14 @@ public:
     void LogEvent(const std::string& name, double value) override;
 };
 
-/// Hands web links to `launcher`.
+/// Hands http and https links to `launcher`, and refuses every other kind.
 class LinkOpener final : public Browser {
 public:
+    LinkOpener();
     void Open(const std::string& url) override;
 
-    std::function<void(const std::string&)> launcher;  ///< Empty where there is no desktop to open links on.
+    /// The desktop's opener, run without a shell; empty where there is no desktop, and then links are only logged.
+    std::function<void(const std::string&)> launcher;
     std::string lastOpened;
 };
 
@@ -36,7 +38,8 @@ private:
     bool tokenDelivered = false;
 };
 
-/// Answers a sign-in with `outcome`. Its tokens name this device and are accepted by the embedded backend only.
+/// Answers a sign-in with `outcome` on the next Update. Its tokens name this device's account and are accepted by the
+/// embedded backend only.
 class LocalSignIn final : public SignInProvider {
 public:
     explicit LocalSignIn(std::string provider) : provider(std::move(provider)) {}
