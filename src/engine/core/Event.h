@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace Engine {
 
 /// A list of listeners. Listeners may be added or removed while the event fires: one added then waits for the next
-/// invocation, one removed is not called again.
+/// invocation, one removed is not called again. Firing copies nothing: entries live in a deque, which keeps them in
+/// place while listeners are added, and removed entries are only erased once no invocation is running.
 template <class... Args>
 class Event {
 public:
@@ -37,8 +38,7 @@ public:
         const size_t count = listeners.size();
         for (size_t i = 0; i < count && i < listeners.size(); ++i) {
             if (!listeners[i].id) continue;
-            Listener call = listeners[i].call;  // a copy: the listener may remove itself
-            call(args...);
+            listeners[i].call(args...);
         }
         --firing;
         Compact();
@@ -54,7 +54,7 @@ private:
         std::erase_if(listeners, [](const Entry& entry) { return entry.id == 0; });
     }
 
-    std::vector<Entry> listeners;
+    std::deque<Entry> listeners;
     Id lastId = 0;
     int firing = 0;
 };

@@ -101,13 +101,18 @@ protected:
 private:
     friend class Object;
     friend struct ComponentAccess;
+    friend struct ObjectAccess;
 
     Object* owner = nullptr;
     bool enabled = true;
     bool created = false;
     bool started = false;
-    bool wasLive = false;
+    bool wasLive = false;  ///< Has had `OnEnable` without a matching `OnDisable`.
     bool destroying = false;
+    bool startQueued = false;
+    bool destroyCalled = false;
+    uint32_t routineCount = 0;  ///< Lets hiding and destruction skip the routine list for most components.
+    uint32_t callCount = 0;
 };
 
 /// Components that can be deep-copied through their copy constructor. References inside the copied tree are moved to

@@ -34,7 +34,7 @@ public:
     Scene& OwnerScene() const { return *scene; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     /// Runs the enable or disable callbacks of everything below that changes state, and, at the first activation,
     /// the creation callbacks.
     void SetActive(bool active);
@@ -53,6 +53,7 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    /// True for the object itself too.
     bool IsChildOf(const Object& ancestor) const;
     /// A descendant by a path of names ("Hand/Gun"), inactive ones included; null when there is none.
     Object* Find(std::string_view path) const;
@@ -131,6 +132,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     int instanceId;
     bool activeSelf = true;
+    bool activeInHierarchy = false;  ///< Kept current by every change of activity, parent or scene load.
     bool destroyed = false;
 };
 

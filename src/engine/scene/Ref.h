@@ -37,6 +37,8 @@ namespace Detail {
 /// While a deep copy runs, copied references are noted so that those pointing inside the copied tree can be moved to
 /// the copies afterwards.
 void NoteCopiedRef(Handle* ref);
+/// A noted reference that goes away before the copy ends (a temporary) is forgotten again.
+void ForgetCopiedRef(Handle* ref);
 }  // namespace Detail
 
 /// A non-owning reference that reads and compares as empty once its target is destroyed.
@@ -51,6 +53,7 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
     Ref(const Ref& other) : handle(other.handle) { Detail::NoteCopiedRef(&handle); }
     Ref& operator=(const Ref& other) = default;
+    ~Ref() { Detail::ForgetCopiedRef(&handle); }
 
     T* Get() const {
         Trackable* target = Trackable::Resolve(handle);

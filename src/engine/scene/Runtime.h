@@ -20,7 +20,8 @@ public:
 };
 
 /// Owns the game's clock, randomness, scenes, resources and the systems that run in a frame. One exists at a time;
-/// a test makes its own.
+/// a test makes its own. It starts with an empty active scene named "Untitled"; registered scenes and resources go
+/// with it, and its end runs the disable and destroy callbacks of every object left.
 class Runtime {
 public:
     struct Settings {

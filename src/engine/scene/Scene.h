@@ -37,11 +37,14 @@ public:
     Object& Instantiate(const Template& source, Vec3 position = {}, Quat rotation = kIdentity,
                         Object* parent = nullptr);
     /// A deep copy of a live object tree named "<name>(Clone)"; references into the copied tree point at the copies.
+    /// Placed like a template: at that world pose, or that local pose under `parent`; without a pose, the copy takes
+    /// the original's local pose. Components whose `Clone` gives null are left out, with a warning.
     Object& Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent = nullptr);
     Object& Instantiate(const Object& original, Object* parent = nullptr);
 
     std::vector<Object*> Roots() const;
-    /// The first active object of that name, or at the end of that path ("Canvas/Panel"); null when none.
+    /// The first active object of that name, or at the end of that path ("Canvas/Panel" below any object named
+    /// Canvas, "/Canvas/Panel" below a root); null when none.
     Object* Find(std::string_view nameOrPath, bool includeInactive = false) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
@@ -62,9 +65,11 @@ public:
 private:
     friend class Object;
     friend struct SceneAccess;
+    friend struct ObjectAccess;
 
     std::string name;
     int buildIndex;
+    bool building = false;  ///< While its builder runs, nothing in it is active; all activate together after.
     std::vector<std::unique_ptr<Object>> roots;
 };
 

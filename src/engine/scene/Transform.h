@@ -69,13 +69,17 @@ public:
 
 private:
     friend class Object;
+    friend struct ObjectAccess;
     void MarkChanged();
 
     Object* owner;
     Vec3 localPosition{0, 0, 0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1, 1, 1};
+    void UpdateWorld() const;
+
     mutable Mat4 world{1};
+    mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool worldCurrent = false;
     uint64_t changeStamp = 1;
 };
