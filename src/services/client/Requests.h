@@ -28,6 +28,8 @@ public:
     /// Those of the most recently created menu object.
     static inline Ref<Auth> auth;
     static inline Ref<PlayerUpdate> playerUpdate;
+    /// Carries the update check, which ends with the menu object: the last created menu's Requests.
+    static inline Ref<Component> menuCarrier;
 
     /// The backend's clock at the last update check; the zero instant before the first.
     static inline DateTime DateTimeFromNet{};

@@ -19,7 +19,7 @@
 namespace Wavebreak {
 
 /// Keeps what the client sends and shows, and answers its transfers when the test says so.
-class RecordingHost final : public ClientHost {
+class RecordingHost : public ClientHost {
 public:
     struct Transfer {
         TransferId id;
