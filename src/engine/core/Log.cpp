@@ -7,8 +7,9 @@
 namespace Engine::Log {
 
 namespace {
-std::mutex& SinkMutex() {
-    static std::mutex mutex;
+// Recursive: a sink may itself log.
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
     return mutex;
 }
 Sink& CurrentSink() {

@@ -11,7 +11,8 @@ namespace Engine {
 /// readable by the owner only. A damaged file is set aside, the last good copy is used, and the log says so.
 namespace Prefs {
 
-/// Opens (or creates) the store in that folder. Fails with a message when the folder cannot be written.
+/// Opens (or creates) the store in that folder, in the file "prefs.json" beside its last good copy "prefs.json.bak".
+/// Fails with a message when the folder cannot be written. Before `Open` the store lives in memory only.
 bool Open(const std::filesystem::path& folder, std::string& error);
 void Close();
 

@@ -37,6 +37,19 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+/// Makes `backup` a second name of the current file, so that the file itself never goes missing; a copy where the
+/// disk has no second names. True when there was nothing to keep.
+bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    std::error_code code;
+    if (!std::filesystem::exists(file, code)) return true;
+    const std::filesystem::path fresh = backup.string() + ".new";
+    ::unlink(fresh.c_str());
+    if (::link(file.c_str(), fresh.c_str()) != 0 &&
+        !std::filesystem::copy_file(file, fresh, std::filesystem::copy_options::overwrite_existing, code))
+        return false;
+    return ::rename(fresh.c_str(), backup.c_str()) == 0;
+}
+
 std::filesystem::path TemporaryName(const std::filesystem::path& file) {
     return file.string() + ".tmp";
 }
@@ -63,8 +76,7 @@ std::string WriteAtomically(const std::filesystem::path& file, const std::filesy
         ::unlink(temporary.c_str());
         return error;
     }
-    std::error_code ignored;
-    if (std::filesystem::exists(file, ignored) && ::rename(file.c_str(), backup.c_str()) != 0) {
+    if (!KeepCopy(file, backup)) {
         error = Reason("cannot keep a copy of", file);
         ::unlink(temporary.c_str());
         return error;

@@ -9,7 +9,7 @@ namespace Engine::PrefsFile {
 /// The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& file);
 /// Writes `text` to `file` so that a crash leaves either the old or the new content: a temporary file readable by
-/// the owner only, synced, then renamed over. The previous content, if any, becomes `backup`. Empty on success,
+/// the owner only, synced, then renamed over. The previous content, if any, becomes `backup` first. Empty on success,
 /// otherwise why it failed.
 std::string WriteAtomically(const std::filesystem::path& file, const std::filesystem::path& backup,
                             const std::string& text);

@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 constexpr float kParallelDot = 0.999999f;
 constexpr float kSameRotationDot = 1.0f - 1e-6f;
-constexpr float kGimbalLimit = 0.99999f;
+constexpr float kGimbalLimit = 0.9999995f;
 constexpr float kTinyLength = 1e-6f;
 
 float Wrap360(float degrees) {

@@ -11,6 +11,10 @@ namespace {
 constexpr float kMinLength = 1e-5f;
 constexpr float kMinSqrLength = 1e-15f;
 constexpr float kParallelDot = 0.999999f;
+constexpr float kMinSmoothTime = 0.0001f;
+// The polynomial approximation of exp(-x) used by the critically damped spring, as in the scalar version.
+constexpr float kExpCoefficient2 = 0.48f;
+constexpr float kExpCoefficient3 = 0.235f;
 
 float ClampedMove(float from, float to, float maxDelta) {
     const float delta = to - from;
@@ -23,7 +27,7 @@ Vec3 Orthogonal(Vec3 v) {
     return glm::normalize(axis);
 }
 
-/// Turns unit `from` toward unit `to` by `fraction` of the angle between them, or by at most `maxRadians`.
+/// Turns unit `from` by `radians` in the plane it shares with unit `to`, toward `to`.
 Vec3 TurnToward(Vec3 from, Vec3 to, float radians) {
     const float d = Dot(from, to);
     const Vec3 axis = d < -kParallelDot ? Orthogonal(from) : glm::normalize(Cross(from, to));
@@ -105,11 +109,10 @@ Vec3 Slerp(Vec3 a, Vec3 b, float t) {
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return current;
-    constexpr float kMinSmoothTime = 0.0001f;
     smoothTime = std::max(kMinSmoothTime, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float decay = 1.0f / (1.0f + x + kExpCoefficient2 * x * x + kExpCoefficient3 * x * x * x);
     const Vec3 change = ClampLength(current - target, maxSpeed * smoothTime);
     const Vec3 originalTarget = target;
     target = current - change;

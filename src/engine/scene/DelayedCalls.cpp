@@ -70,7 +70,7 @@ void ObjectAccess::Forget(Component& component) {
 
 void ObjectAccess::RunDelayedCalls(Runtime::State& state) {
     ++state.callsBusy;
-    const double now = state.clock.now;
+    const double now = state.clock.now + kDueTolerance;
     // Calls scheduled while these run wait for the next pass. Entries are reached by index: a call may add more.
     const size_t count = state.calls.size();
     for (size_t i = 0; i < count; ++i) {

@@ -69,7 +69,7 @@ void ObjectAccess::DestroyNow(Component& component) {
 }
 
 void ObjectAccess::RunDestroys(Runtime::State& state) {
-    const double now = state.clock.now;
+    const double now = state.clock.now + kDueTolerance;
     for (const TimedDestroy& timed : state.timedDestroys) {
         if (now < timed.due) continue;
         Trackable* target = Trackable::Resolve(timed.target);

@@ -43,7 +43,7 @@ void ObjectAccess::QueueStart(Component& component) {
 void ObjectAccess::Sync(Component& component) {
     Object& owner = *component.owner;
     if (!owner.activeInHierarchy && component.routineCount) StopRoutines(component);
-    if (!component.created && owner.activeInHierarchy && !owner.destroyed && !component.destroying) {
+    if (!component.created && owner.activeInHierarchy && !component.destroying) {
         component.created = true;
         component.OnCreate();
     }
@@ -72,6 +72,13 @@ void ObjectAccess::Refresh(Object& top) {
     // since an earlier one may have destroyed or hidden what comes later.
     ScratchList changed;
     UpdateActivity(top, ParentActive(top), *changed);
+    for (const TrackedComponent& each : *changed)
+        if (each.Alive()) Sync(*each.component);
+}
+
+void ObjectAccess::RefreshRoots(Scene& scene) {
+    ScratchList changed;
+    for (const auto& root : scene.roots) UpdateActivity(*root, true, *changed);
     for (const TrackedComponent& each : *changed)
         if (each.Alive()) Sync(*each.component);
 }

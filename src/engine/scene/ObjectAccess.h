@@ -16,6 +16,8 @@ struct ObjectAccess {
     static void Sync(Component& component);
     /// Recomputes whether `top` and everything below it is active, then syncs the components whose state changed.
     static void Refresh(Object& top);
+    /// As `Refresh` for every root of the scene at once: all flags first, then all callbacks.
+    static void RefreshRoots(Scene& scene);
     static void Register(Component& component);
     static void UpdateActivity(Object& object, bool parentActive, std::vector<TrackedComponent>& changed);
     /// Every component of the tree, depth first.

@@ -25,7 +25,7 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
 };
-/// After the frame's drawing, before deferred destruction.
+/// Late in the frame: after the late updates and the cameras, before drawing and deferred destruction.
 struct WaitForEndOfFrame {};
 /// Right after the next physics step's callbacks.
 struct WaitForFixedUpdate {};

@@ -80,8 +80,8 @@ bool ReadyThisFrame(Runtime::State& state, size_t index) {
     if (entry.suspendedFrame >= state.clock.frameCount) return false;
     switch (entry.kind) {
         case Kind::NextFrame: return true;
-        case Kind::Seconds: return state.clock.now >= entry.due;
-        case Kind::Realtime: return state.clock.unscaledNow >= entry.due;
+        case Kind::Seconds: return state.clock.now + kDueTolerance >= entry.due;
+        case Kind::Realtime: return state.clock.unscaledNow + kDueTolerance >= entry.due;
         case Kind::Routine:
             return !RoutineAlive(state, std::get<WaitForRoutine>(entry.coroutine.promise().wait).routine.id);
         case Kind::Until: {

@@ -16,6 +16,9 @@ namespace Engine {
 
 // The runtime's private state, shared by the scene module's sources. Not for code outside the engine.
 
+/// Timed waits count as due this close to their time, so that five frames of 0.02 s make 0.1 s despite rounding.
+inline constexpr double kDueTolerance = 1e-6;
+
 struct Clock {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;

@@ -125,10 +125,7 @@ void RunPendingLoad(Runtime::State& state) {
     ObjectAccess::SetBuilding(scene, true);
     if (load.builder) load.builder(scene);
     ObjectAccess::SetBuilding(scene, false);
-    for (Object* root : scene.Roots()) {
-        const Handle handle = root->GetHandle();
-        if (Trackable::Resolve(handle) == root) ObjectAccess::Refresh(*root);
-    }
+    ObjectAccess::RefreshRoots(scene);
 }
 
 void Clear() {

@@ -14,7 +14,9 @@ namespace Scenes {
 
 using Builder = std::function<void(Scene&)>;
 
-/// Makes a scene loadable. The builder fills a fresh scene with its objects.
+/// Makes a scene loadable; a second registration under the same index replaces the first. The builder fills a fresh
+/// scene with its objects; nothing in it is active until the builder returns, then everything activates together, so
+/// each creation callback sees the whole scene.
 void Register(int buildIndex, std::string name, Builder builder);
 bool Exists(std::string_view name);
 bool Exists(int buildIndex);
