@@ -34,6 +34,19 @@ void Report(const char* event, const Value& value) {
     }
 }
 
+/// Decimal ids joined by commas, as the owned lists are sent; the empty list is one too.
+bool IsIdList(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::optional<int> id = ReadInteger(text.substr(0, comma));
+        if (!id || *id < 0) return false;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+        if (text.empty()) return false;
+    }
+    return true;
+}
+
 /// Writes the new value of `key`; false when it does not read as that key's value.
 bool ApplyChange(const std::string& key, const std::string& value) {
     struct Counter {
@@ -60,6 +73,8 @@ bool ApplyChange(const std::string& key, const std::string& value) {
         const std::optional<int> flag = ReadInteger(value);
         if (!flag) return false;
         PlayerUpdate::IsHavePass = *flag != 0;
+    } else if ((key == PlayerUpdate::HAVE_SKIN || key == PlayerUpdate::HAVE_GUN) && !IsIdList(value)) {
+        return false;
     } else if (key == PlayerUpdate::HAVE_SKIN) {
         PlayerUpdate::HaveSkins = value;
         Report("have_skins", value);

@@ -147,10 +147,15 @@ TEST_F(RequestsTest, RefusedOrUnreadableRepliesChangeNothingAndRunNoAction) {
         host.Answer("/api/changePlayerParam", reply);
         Requests::ChangeParam("LVL_GAME", 1, action, false, failure);
         host.Answer("/api/changePlayerParam", reply);
+        Requests::ChangeParam("HAVE_GUN", 3, action, true, failure);
+        host.Answer("/api/changePlayerParam", reply);
         EXPECT_FALSE(host.busy) << reply;
     }
+    Requests::ChangeParam("HAVE_SKIN", 3, action, true, failure);
+    host.Answer("/api/changePlayerParam", R"({"result":true,"data":{"new_value":"0,1,"}})");
     EXPECT_EQ(actions, 0);
-    EXPECT_EQ(failures, 4 * static_cast<int>(std::size(unusable)));
+    EXPECT_EQ(failures, 5 * static_cast<int>(std::size(unusable)) + 1);
+    EXPECT_EQ(PlayerUpdate::HaveSkins, "0,1");
     EXPECT_EQ(PlayerUpdate::Money, 600);
     EXPECT_EQ(PlayerUpdate::GameLvl, 4);
     EXPECT_EQ(PlayerUpdate::HaveGun, "0,2");
