@@ -24,3 +24,28 @@ TEST(UtilsTest, FormatWithSeparatorGroupsDigitsAndKeepsTheSign) {
 
 }  // namespace
 }  // namespace Wavebreak
+
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Wavebreak {
+namespace {
+
+TEST(UtilsTest, RecursiveFindChildSearchesEachChildsWholeTreeBeforeTheNext) {
+    Runtime runtime;
+    Scene& scene = Scenes::Active();
+    Object& window = scene.CreateObject("Window");
+    Object& panel = scene.CreateObject("Panel", &window);
+    Object& deep = scene.CreateObject("GuestBtn", &scene.CreateObject("Row", &panel));
+    Object& second = scene.CreateObject("GuestBtn", &window);
+    second.SetActive(false);
+    Object& hidden = scene.CreateObject("AppleBtn", &second);
+
+    EXPECT_EQ(Utils::RecursiveFindChild(window, "GuestBtn"), &deep);
+    EXPECT_EQ(Utils::RecursiveFindChild(window, "AppleBtn"), &hidden);
+    EXPECT_EQ(Utils::RecursiveFindChild(window, "guestbtn"), nullptr);
+    EXPECT_EQ(Utils::RecursiveFindChild(window, "Window"), nullptr);
+}
+
+}  // namespace
+}  // namespace Wavebreak
