@@ -9,6 +9,23 @@ target_link_libraries(wb_engine
 target_include_directories(wb_engine PRIVATE ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_compile_definitions(wb_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
+# The top: options, settings and the wiring of the programs.
+wavebreak_layer(wb_app src/app)
+target_link_libraries(wb_app PUBLIC wb_engine PRIVATE CLI11::CLI11)
+
+add_executable(wavebreak ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(wavebreak PRIVATE wb_app)
+target_compile_options(wavebreak PRIVATE ${WAVEBREAK_WARNINGS})
+
+# The script interpreter of the headless driver, apart from its main so that it can be tested.
+wavebreak_layer(wb_driver tools/driver)
+target_include_directories(wb_driver PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(wb_driver PUBLIC wb_app nlohmann_json::nlohmann_json)
+
+add_executable(wavebreak-drive ${CMAKE_SOURCE_DIR}/tools/driver/main.cpp)
+target_link_libraries(wavebreak-drive PRIVATE wb_driver)
+target_compile_options(wavebreak-drive PRIVATE ${WAVEBREAK_WARNINGS})
+
 # The local server shares no code with the game.
 file(GLOB backend_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/backend/*.cpp)
 list(FILTER backend_sources EXCLUDE REGEX ".*/main\\.cpp$")

@@ -38,6 +38,11 @@ std::string StatusError(CURL* handle) {
     return status >= 200 && status < 300 ? "" : fmt::format("HTTP {}", status);
 }
 
+/// The detailed account when libcurl wrote one, such as which address refused the connection.
+std::string TransportError(CURLcode result, const char* detail) {
+    return detail[0] != '\0' ? detail : curl_easy_strerror(result);
+}
+
 }  // namespace
 
 WebTransfer::WebTransfer(WebQuery given) : query(std::move(given)) {
@@ -47,11 +52,12 @@ WebTransfer::WebTransfer(WebQuery given) : query(std::move(given)) {
     curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(handle.get(), CURLOPT_ERRORBUFFER, errorText.data());
     curl_easy_setopt(handle.get(), CURLOPT_PRIVATE, this);
 }
 
 void WebTransfer::Finish(CURLcode result) {
-    reply.error = result == CURLE_OK ? StatusError(handle.get()) : curl_easy_strerror(result);
+    reply.error = result == CURLE_OK ? StatusError(handle.get()) : TransportError(result, errorText.data());
     curl_header* date = nullptr;
     if (curl_easy_header(handle.get(), "date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) reply.date = date->value;
     stage = Stage::Arrived;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <array>
+
 #include "engine/net/WebRequest.h"
 
 namespace Engine {
@@ -18,6 +20,7 @@ struct WebTransfer {
     WebQuery query;
     WebReply reply;
     Stage stage = Stage::Waiting;
+    std::array<char, CURL_ERROR_SIZE> errorText{};  ///< libcurl's detailed account of a failure.
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle{curl_easy_init(), curl_easy_cleanup};
 };

@@ -33,16 +33,24 @@ TEST_F(Refs, ReadEmptyOnceTheTargetIsGoneAndSlotReuseDoesNotResurrectThem) {
     EXPECT_EQ(Trackable::Resolve(toObject.GetHandle()), nullptr);
 }
 
-TEST_F(Refs, AReferenceToTheWrongTypeReadsEmpty) {
-    Object& target = Active().CreateObject("Target");
-    AddProbe(target, "p");
-    const Ref<Component> component = target.Get<Probe>();
-    struct Other : Component {};
-    const Ref<Other> wrong(Ref<Other>{});
-    EXPECT_FALSE(wrong);
-    EXPECT_TRUE(component);
-    const Handle handle = component.GetHandle();
-    EXPECT_EQ(dynamic_cast<Other*>(Trackable::Resolve(handle)), nullptr);
+TEST_F(Refs, AComponentGoesAloneAndAnImmediateDestructionEmptiesAtOnce) {
+    Object& holder = Active().CreateObject("Holder");
+    Probe& probe = AddProbe(holder, "p");
+    const Ref<Probe> toProbe = probe;
+    const Ref<Object> toHolder = holder;
+    Destroy(probe);
+    EXPECT_EQ(holder.Get<Probe>(), nullptr) << "reads as gone at once";
+    EXPECT_TRUE(toProbe) << "but resolves until the frame ends";
+    Step();
+    EXPECT_FALSE(toProbe);
+    EXPECT_TRUE(toHolder);
+
+    Object& child = Active().CreateObject("Child", &holder);
+    const Ref<Object> toChild = child;
+    DestroyImmediate(holder);
+    EXPECT_FALSE(toHolder);
+    EXPECT_FALSE(toChild);
+    EXPECT_EQ(Active().Find("Holder", true), nullptr);
 }
 
 }  // namespace
