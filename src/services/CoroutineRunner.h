@@ -4,11 +4,8 @@
 
 namespace Wavebreak {
 
-/// Hosts the routines that must outlive a scene change, the backend requests, and moves the web traffic along once
-/// a frame, whatever the time scale. Every scene carries a copy; the first one is kept.
-class CoroutineRunner : public PersistentService<CoroutineRunner> {
-private:
-    void OnUpdate() override;
-};
+/// Hosts the routines that must outlive a scene change: the backend requests. Every scene carries a copy; the first
+/// one is kept for the whole process.
+class CoroutineRunner : public PersistentService<CoroutineRunner> {};
 
 }  // namespace Wavebreak

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "backend/EmbeddedBackend.h"
+#include "engine/net/WebSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "services/CoroutineRunner.h"
@@ -47,6 +48,7 @@ protected:
                 EXPECT_EQ(line.find(Auth::SessionId()), std::string::npos) << line;
             }
         }
+        web.reset();
         runtime.reset();
         ClientHost::Install(nullptr);
         InstallPreferences(nullptr);
@@ -57,10 +59,12 @@ protected:
 
     /// A fresh process on the same data folder.
     void Start() {
+        web.reset();
         runtime.reset();
         backend.reset();
         backend.emplace(folder.Path(), WAVEBREAK_ASSETS_DIR "/BackendCatalogue.json");
         runtime.emplace();
+        web.emplace();
         ServiceSettings::current.BackendOrigin = backend->Origin();
         ServiceSettings::current.ApiToken = backend->Token();
         Scenes::Active().CreateObject("Runner").Add<CoroutineRunner>();
@@ -88,6 +92,7 @@ protected:
     TestPlatform platform;
     std::optional<Backend::EmbeddedBackend> backend;
     std::optional<Runtime> runtime;
+    std::optional<WebSystem> web;
 };
 
 TEST_F(BackendRoundTripTest, AGuestsProfileIsCreatedChangedAndKeptAcrossARestart) {
