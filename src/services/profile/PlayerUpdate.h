@@ -64,6 +64,10 @@ public:
     /// Back to the state at process start.
     static void ClearProfile();
 
+    /// Where no profile has been loaded (a level started without the menu), a new player's stands in: the three
+    /// levels at 1, nothing gathered, the first gun and the first skin.
+    static void UseNewPlayerProfileUnlessLoaded();
+
     // Preference keys.
     static constexpr const char* SELECTED_SKIN = "SELECTED_SKIN";
     static constexpr const char* KEY_SOUNDS = "SOUNDS";

@@ -49,6 +49,16 @@ bool PlayerUpdate::Owns(Skin skin) {
     return Contains(OwnedSkins(), skin);
 }
 
+void PlayerUpdate::UseNewPlayerProfileUnlessLoaded() {
+    if (IsProfileLoaded()) return;
+    HealthLvl = DamageLvl = GameLvl = 1;
+    CurrentExp = Money = 0;
+    HaveGun = "0";
+    HaveSkins = "0";
+    IsGuest = true;
+    IsHavePass = false;
+}
+
 void PlayerUpdate::ClearProfile() {
     HealthLvl = DamageLvl = GameLvl = CurrentExp = Money = 0;
     HaveGun.reset();

@@ -59,6 +59,16 @@ TEST_F(PlayerUpdateTest, TheProfileIsLoadedOnlyWithBothLists) {
     EXPECT_TRUE(PlayerUpdate::IsProfileLoaded());
 }
 
+TEST_F(PlayerUpdateTest, ANewPlayersProfileStandsInOnlyWhereNoneIsLoaded) {
+    PlayerUpdate::UseNewPlayerProfileUnlessLoaded();
+    EXPECT_TRUE(PlayerUpdate::IsProfileLoaded());
+    EXPECT_EQ(PlayerUpdate::GameLvl, 1);
+    EXPECT_EQ(PlayerUpdate::OwnedGuns(), std::vector{WeaponType::Pistol});
+    PlayerUpdate::Money = 70;
+    PlayerUpdate::UseNewPlayerProfileUnlessLoaded();
+    EXPECT_EQ(PlayerUpdate::Money, 70);
+}
+
 TEST_F(PlayerUpdateTest, OwnedListsReadEachKnownIdInOrder) {
     PlayerUpdate::HaveGun = "0,6,2,7,x,,-1,3";
     EXPECT_EQ(PlayerUpdate::OwnedGuns(),
