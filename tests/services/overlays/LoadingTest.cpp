@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Time.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "services/CoroutineRunner.h"
 
 namespace Wavebreak {
@@ -74,6 +79,23 @@ TEST_F(LoadingTest, RoutinesOnTheKeptRunnerLiveThroughSceneChanges) {
     EXPECT_EQ(Scenes::Active().BuildIndex(), kCityScene);
     EXPECT_EQ(frames, 11);
     EXPECT_EQ(Scenes::FindAllOf<CoroutineRunner>(true).size(), 1u);
+}
+
+TEST_F(LoadingTest, EachChangeShowsOneOfThePicturesWithTheSameChance) {
+    Loading* loading = Loading::Instance.Get();
+    Image& image = Scenes::Active().CreateObject("Picture", &loading->Owner()).Add<Image>();
+    loading->_image = &image;
+    for (int i = 0; i < 5; ++i) loading->_sprites.emplace_back(Vec2{1, 1}, [] { return nullptr; });
+    std::map<int, int> shown;
+    constexpr int kChanges = 5000;
+    for (int change = 0; change < kChanges; ++change) {
+        loading->ChangeScene(kCityScene);
+        const auto picture = std::ranges::find(loading->_sprites, image.sprite);
+        ASSERT_NE(picture, loading->_sprites.end());
+        ++shown[static_cast<int>(picture - loading->_sprites.begin())];
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    for (const auto& [picture, count] : shown) EXPECT_NEAR(count, kChanges / 5, kChanges / 25) << picture;
 }
 
 }  // namespace

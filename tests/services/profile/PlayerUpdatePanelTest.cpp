@@ -13,6 +13,15 @@ namespace {
 
 using namespace std::chrono;
 
+/// Stands for the menu manager beside the panel.
+class MenuWindows final : public Component, public IMenuWindows {
+public:
+    void EnablePurchaseWindow() override { ++purchases; }
+    void ShowCommunityInvitation() override { ++invitations; }
+    int purchases = 0;
+    int invitations = 0;
+};
+
 /// The menu's profile panel on a menu object, with the client's traffic recorded.
 class PlayerUpdatePanelTest : public ClientFixture {
 protected:
@@ -32,6 +41,7 @@ protected:
     PlayerUpdate& MakePanel() {
         Object& menu = Scenes::Active().CreateObject("Menu");
         menu.SetActive(false);
+        windows = &menu.Add<MenuWindows>();
         auto& panel = menu.Add<PlayerUpdate>();
         panel._healthLvlText = &MakeLabel("HealthLvl", menu);
         panel._healthCostText = &MakeLabel("HealthCost", menu);
@@ -71,6 +81,7 @@ protected:
     }
 
     std::optional<Runtime> runtime;
+    MenuWindows* windows = nullptr;
 };
 
 TEST_F(PlayerUpdatePanelTest, HeldExperienceLevelsUpOnceHoweverOftenThePanelIsRefreshed) {
@@ -144,6 +155,37 @@ TEST_F(PlayerUpdatePanelTest, ABuyClickRefreshesTheChipsAndIsLockedForASecondAft
     Frames(11, 0.1f);
     panel._healthBuyBtn->Click();
     EXPECT_EQ(host.pending.size(), 1u);
+}
+
+TEST_F(PlayerUpdatePanelTest, TheInvitationIsOfferedOnTheFirstFrameOfALoadedProfileUntilDeclinedForGood) {
+    MakePanel();
+    runtime->Step(0.02f);
+    EXPECT_EQ(windows->invitations, 0);
+
+    Profile(1, 0);
+    MakePanel();
+    runtime->Step(0.02f);
+    EXPECT_EQ(windows->invitations, 1);
+
+    PlayerUpdate::SetNeedTelegram(0);
+    MakePanel();
+    runtime->Step(0.02f);
+    EXPECT_EQ(windows->invitations, 0);
+}
+
+TEST_F(PlayerUpdatePanelTest, TooFewChipsOfferThePurchasesOnlyWhereTheyMayBeSold) {
+    Profile(1, 0, 1, 10);
+    PlayerUpdate& panel = MakePanel();
+    panel._healthBuyBtn->Click();
+    host.Answer("/api/getPlayerParam", R"({"result":true,"data":{"key":"MONEY","value":"10"}})");
+    EXPECT_EQ(windows->purchases, 0);
+    EXPECT_TRUE(host.pending.empty());
+
+    PlayerUpdate::SetVewcasc(1);
+    Frames(11, 0.1f);
+    panel._damageBuyBtn->Click();
+    host.Answer("/api/getPlayerParam", R"({"result":true,"data":{"key":"MONEY","value":"10"}})");
+    EXPECT_EQ(windows->purchases, 1);
 }
 
 }  // namespace
