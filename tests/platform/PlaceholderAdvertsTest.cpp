@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
 #include "platform/standins/LocalPlatform.h"
 
 namespace Wavebreak {
@@ -108,6 +110,25 @@ TEST(LocalSignInTest, SignInsAnswerOnTheNextUpdateWithADeviceBoundToken) {
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].outcome, SignInResult::Outcome::Cancelled);
     EXPECT_EQ(results[1].token, "");
+}
+
+}  // namespace
+}  // namespace Wavebreak
+
+namespace Wavebreak {
+namespace {
+
+TEST(LocalPlatformTest, AdvertsRunOnInRealTimeWhileGameTimeStands) {
+    Engine::Runtime runtime;
+    LocalPlatform platform;
+    runtime.AddSystem(Engine::FramePhase::Input, platform);
+    platform.adverts.Initialize("key");
+    runtime.Step(0.1f);
+    platform.adverts.Show(AdvertType::Interstitial);
+    Engine::Time::SetTimeScale(0);
+    for (int frame = 0; frame < 40; ++frame) runtime.Step(0.1f);
+    EXPECT_FALSE(platform.adverts.Showing());
+    runtime.RemoveSystem(platform);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Time.h"
 #include "platform/Device.h"
 
 namespace Wavebreak {
@@ -32,6 +33,10 @@ void LocalPlatform::Update(float seconds) {
     push.Update();
     google.Update();
     apple.Update();
+}
+
+void LocalPlatform::RunPhase(Engine::FramePhase phase, float /*deltaTime*/) {
+    if (phase == Engine::FramePhase::Input) Update(Engine::Time::UnscaledDeltaTime());
 }
 
 }  // namespace Wavebreak

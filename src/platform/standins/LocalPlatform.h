@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/scene/Runtime.h"
 #include "platform/PlatformServices.h"
 #include "platform/standins/PlaceholderAdverts.h"
 
@@ -55,11 +56,13 @@ private:
     std::function<void(const SignInResult&)> waiting;
 };
 
-/// The platform services of a machine that is no phone.
-class LocalPlatform final : public PlatformServices {
+/// The platform services of a machine that is no phone. As a frame system in the Input phase it moves itself
+/// along in real time, so that adverts and sign-ins also answer while game time stands.
+class LocalPlatform final : public PlatformServices, public Engine::FrameSystem {
 public:
-    /// Delivers what is due. Called once a frame with real seconds.
+    /// Delivers what is due after `seconds` of real time.
     void Update(float seconds);
+    void RunPhase(Engine::FramePhase phase, float deltaTime) override;
 
     Adverts& GetAdverts() override { return adverts; }
     Analytics& GetAnalytics() override { return analytics; }
