@@ -95,7 +95,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    static void SendPaymentCheck(const std::string& hash, float delaySeconds);
+    static void ReguestGetForCheckPayment(const std::string& hash, float delaySeconds);
 
     static inline TransferId paymentCheckCoroutine = 0;
     static inline bool purchaseUnderWay = false;

@@ -75,10 +75,10 @@ void Requests::PaymentCreate(int packageID, const std::string& currency) {
 }
 
 void Requests::PaymentCheck(const std::string& hash) {
-    SendPaymentCheck(hash, 0);
+    ReguestGetForCheckPayment(hash, 0);
 }
 
-void Requests::SendPaymentCheck(const std::string& hash, float delaySeconds) {
+void Requests::ReguestGetForCheckPayment(const std::string& hash, float delaySeconds) {
     Engine::WebQuery query{.url = URL() + "payment/other/check/" + Engine::Url::Escape(hash),
                            .headers = Wire::Headers(),
                            .timeoutSeconds = kPaymentCheckTimeoutSeconds};
@@ -86,7 +86,7 @@ void Requests::SendPaymentCheck(const std::string& hash, float delaySeconds) {
         const auto check = reply.Succeeded() ? ReadReply<PaymentCheckResponse>(reply.text) : std::nullopt;
         if (check) Wire::Log(std::string("PAYMENT: ") + (check->result ? "True" : "False"));
         if (!check || !check->result) {
-            SendPaymentCheck(hash, kPaymentRetrySeconds);
+            ReguestGetForCheckPayment(hash, kPaymentRetrySeconds);
             return;
         }
         paymentCheckCoroutine = 0;
