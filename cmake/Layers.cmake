@@ -11,7 +11,7 @@ target_compile_definitions(wb_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPER
 
 # What an editor would hold: scenes, models, clips, sounds, pages.
 wavebreak_layer(wb_content src/content)
-target_link_libraries(wb_content PUBLIC wb_engine)
+target_link_libraries(wb_content PUBLIC wb_engine wb_kit)
 
 # The top: options, settings and the wiring of the programs.
 wavebreak_layer(wb_app src/app)
@@ -48,3 +48,7 @@ target_link_libraries(wb_platform PUBLIC wb_engine)
 
 wavebreak_layer(wb_services src/services)
 target_link_libraries(wb_services PUBLIC wb_platform PRIVATE nlohmann_json::nlohmann_json OpenSSL::Crypto)
+
+# The shooter kit: character, camera, inventory, weapons and HUD, over the services.
+wavebreak_layer(wb_kit src/kit)
+target_link_libraries(wb_kit PUBLIC wb_services)
