@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/kit/InputAsset.h"
 #include "content/scenes/Playground.h"
 #include "engine/scene/SceneManager.h"
 
@@ -21,6 +22,7 @@ constexpr std::array kScenes{
 }  // namespace
 
 void RegisterScenes() {
+    RegisterInputAsset();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }
