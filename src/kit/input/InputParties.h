@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
+#include "kit/Namespace.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Halvorn::Brask::Scripts {
+
+class IKitAnimator;
+class ProjectSettings;
+
+/// The character's side of the input reading: the fields the reading writes and reads. The character controller
+/// carries them.
+class InputCharacter {
+public:
+    virtual ~InputCharacter() = default;
+
+    // Written by the reading.
+    bool hasMoveButtonPressed = false;
+    bool isSprint = false;
+    float changeSprintStateTimeout = 0;  ///< Seconds; the character adds the frame time every frame.
+    bool clickMoveButton = false;
+    Vec3 directionVector{0, 0, 0};
+
+    // Read by it.
+    bool isPause = false;
+    bool isCrouch = false;
+    ProjectSettings* projectSettings = nullptr;
+    /// The finger holding the movement stick: -1 none, 1 the mouse.
+    int touchId = -1;
+
+    /// The character's animator; without one the animator flags are left alone.
+    virtual IKitAnimator* Animator() const { return nullptr; }
+    /// Whether the inventory shows its pick-up tooltip.
+    virtual bool PickUpTooltipShown() const { return false; }
+    /// Whether the car interaction shows its tooltip; nothing when the character has no car interaction.
+    virtual std::optional<bool> CarInteractionTooltip() const { return std::nullopt; }
+};
+
+/// The HUD root's two on-screen sticks and their options.
+struct HudSticks {
+    Ref<Object> moveStick;
+    Ref<Object> moveStickOutline;
+    Ref<Object> cameraStick;
+    Ref<Object> cameraStickOutline;
+    /// The thumb's travel in pixels on a screen 1920 pixels wide.
+    int moveStickRange = 200;
+    bool moveStickAlwaysVisible = false;
+    /// The outline stays where it is placed and only the thumb follows the finger.
+    bool fixedPosition = false;
+};
+
+}  // namespace Halvorn::Brask::Scripts
