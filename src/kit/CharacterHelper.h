@@ -6,15 +6,14 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
 #include "kit/WeaponsHelper.h"
 
 namespace Engine {
 class Object;
-class Sprite;
 class Texture;
-class Transform;
 }  // namespace Engine
 
 /// The records that describe a playable character: speeds, camera settings and offsets, key bones and inventory
@@ -97,14 +96,14 @@ struct CameraOffset {
     void Clone(const CameraOffset& cloneFrom);
 };
 
-/// The character's key bones; empty until the template fills them.
+/// The character's key bones, as the objects that carry them; empty until the template fills them.
 struct BodyObjects {
-    Ref<Transform> RightHand;
-    Ref<Transform> LeftHand;
-    Ref<Transform> TopBody;
-    Ref<Transform> Head;
-    Ref<Transform> Hips;
-    Ref<Transform> Chest;
+    Ref<Object> RightHand;
+    Ref<Object> LeftHand;
+    Ref<Object> TopBody;
+    Ref<Object> Head;
+    Ref<Object> Hips;
+    Ref<Object> Chest;
 };
 
 /// The movement speeds of one camera mode; the jump reads `JumpSpeed` and `JumpHeight`.
@@ -164,7 +163,7 @@ struct CameraParameters {
     bool lookAtCursor = false;
     bool alwaysTDAim = true;
     bool alwaysTPAimMode = false;
-    std::shared_ptr<Sprite> CursorImage;
+    Sprite CursorImage;  ///< Top-down locked mode's cursor; its picture also offsets the aim point.
     BobbingValues bobbingValues;
 };
 

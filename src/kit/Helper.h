@@ -8,15 +8,21 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
+#include "kit/BodyPartCollider.h"
 #include "kit/ClipOverrides.h"
 #include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
+#include "kit/ai/AIHelper.h"
 
 namespace Engine {
+class Button;
 class Camera;
+class Canvas;
 class LineRenderer;
 class Object;
 class SphereCollider;
+class Sprite;
 class Transform;
 struct Material;
 }  // namespace Engine
@@ -24,6 +30,10 @@ struct Material;
 /// The kit's shared helpers: ray-cast masks, the angle conventions by which characters, cameras and enemies turn,
 /// reached-position tests, small object factories and a few utilities. Everything is stateless and runs on the
 /// main thread; helpers handed an absent object fail in the engine call.
+namespace Halvorn::Brask::Scripts {
+class AIController;
+}
+
 namespace Halvorn::Brask::Scripts::Helper {
 
 // Layer names the kit relies on; their numbers are project data.
@@ -132,6 +142,22 @@ void LayerCullingToggle(Camera& cam, std::string_view layer, bool isOn);
 
 /// Shows the object and every ancestor up to its root.
 void EnableAllParents(Object& childObject);
+
+/// A screen canvas scaled to fit `size`, kept where it is under its new parent.
+Canvas& NewCanvas(std::string_view name, Vec2 size, Transform& parent);
+/// A canvas in the world under `parent`.
+Canvas& NewCanvas(std::string_view name, Transform& parent);
+/// Replaces the button's normal tint, or its image's picture when it swaps pictures and one is given.
+void ChangeButtonColor(Button& button, Color color, const Sprite* sprite);
+
+// Hit zones. An enemy's eleven bones get zones by the body-part table and its damage factors; an empty bone is
+// skipped, and the zone on bone 0 keeps the attacker list.
+void ManageBodyColliders(const std::vector<Ref<Object>>& BodyParts, AIController& controller);
+void ManageBodyCollider(Object* bodyPart, AIController& controller, BodyPartCollider::BodyPart bodyPartType,
+                        float multiplier);
+/// The hand-made form: one zone per listed collider, the first keeping the attacker list; no bone is touched.
+void ManageBodyColliders(const std::vector<AIHelper::GenericCollider>& colliders, AIController& controller);
+void ManageBodyCollider(Object* collider, AIController& controller, float multiplier, bool firstCollider);
 
 // Utilities.
 std::vector<bool> ButtonsStatus(int size);
