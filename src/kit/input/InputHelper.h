@@ -4,9 +4,10 @@
 
 #include "engine/math/Vector.h"
 #include "kit/Namespace.h"
+#include "kit/input/HudSticks.h"
+#include "kit/input/InputCharacter.h"
 #include "kit/input/InputCodes.h"
 #include "kit/input/InputControls.h"
-#include "kit/input/InputParties.h"
 
 namespace Engine {
 class Object;
