@@ -142,9 +142,11 @@ void Animator::BuildMasks() {
 
 int Animator::ParameterAt(std::string_view name, ParameterType type) const {
     const int index = controller ? controller->FindParameter(name) : -1;
-    if (index >= 0 && index < static_cast<int>(values.size()) &&
-        controller->parameters[static_cast<size_t>(index)].type == type)
-        return index;
+    if (index >= 0 && index < static_cast<int>(values.size())) {
+        const ParameterType found = controller->parameters[static_cast<size_t>(index)].type;
+        // A trigger reads back like a bool.
+        if (found == type || (type == ParameterType::Bool && found == ParameterType::Trigger)) return index;
+    }
     if (!warned && controller) {
         warned = true;
         Log::Warning("Animator '{}': no parameter '{}' of that type", controller->name, name);
