@@ -16,14 +16,16 @@ float InteriorAngle(float a, float b, float c) {
     return std::acos(Clamp(cosine, -1.0f, 1.0f));
 }
 
-/// The axis the middle joint bends about: the present bend plane, else the hint's, else the fallback's.
-Vec3 BendAxis(const LimbPose& limb, Vec3 hint, Vec3 fallbackBend, Vec3 toTarget) {
-    Vec3 axis = Normalized(Cross(limb.middle - limb.upper, limb.end - limb.middle));
+/// The axis the middle joint bends about: the present bend plane, else the hint's, else the fallback's. It must
+/// be square to the bones for the bend to change the reach by the angle turned.
+Vec3 BendAxis(const LimbPose& limb, Vec3 hint, Vec3 fallbackBend) {
+    const Vec3 bone = limb.middle - limb.upper;
+    Vec3 axis = Normalized(Cross(bone, limb.end - limb.middle));
     if (!IsUnset(axis)) return axis;
-    axis = Normalized(Cross(toTarget, hint - limb.upper));
+    axis = Normalized(Cross(bone, hint - limb.upper));
     if (!IsUnset(axis)) return axis;
-    axis = Normalized(Cross(toTarget, fallbackBend));
-    return IsUnset(axis) ? Normalized(Cross(toTarget, Vec3{0, 0, 1})) : axis;
+    axis = Normalized(Cross(bone, fallbackBend));
+    return IsUnset(axis) ? Normalized(Cross(bone, Vec3{0, 0, 1})) : axis;
 }
 
 /// The turn about the target line that brings the middle joint toward the hint's side.
@@ -33,7 +35,9 @@ Quat TowardHint(Vec3 upper, Vec3 middle, Vec3 target, Vec3 hint, float weight) {
     const Vec3 bend = ProjectOnPlane(middle - upper, line);
     const Vec3 wanted = ProjectOnPlane(hint - upper, line);
     if (IsUnset(bend) || IsUnset(wanted)) return kIdentity;
-    return Slerp(kIdentity, FromToRotation(bend, wanted), Clamp01(weight));
+    // About the target line itself, so the end stays put whatever the angle (a half turn included).
+    const float radians = std::atan2(Dot(Cross(bend, wanted), line), Dot(bend, wanted));
+    return AngleAxis(radians * kRadToDeg * Clamp01(weight), line);
 }
 
 }  // namespace
@@ -41,10 +45,10 @@ Quat TowardHint(Vec3 upper, Vec3 middle, Vec3 target, Vec3 hint, float weight) {
 LimbTurn SolveTwoBone(const LimbPose& limb, Vec3 target, Vec3 hint, float hintWeight, Vec3 fallbackBend) {
     const float a = Distance(limb.upper, limb.middle);
     const float b = Distance(limb.middle, limb.end);
-    Vec3 toTarget = target - limb.upper;
+    const Vec3 toTarget = target - limb.upper;
     if (a < kMinLength || b < kMinLength || IsUnset(toTarget)) return {};
     const float reach = Clamp(Length(toTarget), std::abs(a - b) + kMinLength, (a + b) * kReachFraction);
-    const Vec3 axis = BendAxis(limb, hint, fallbackBend, toTarget);
+    const Vec3 axis = BendAxis(limb, hint, fallbackBend);
 
     // Open or close the middle joint until the end lies `reach` from the upper joint.
     const float present = InteriorAngle(a, b, Distance(limb.upper, limb.end));
