@@ -30,6 +30,9 @@ struct Material {
     bool fog = true;
     bool depthWrite = true;
     int renderQueue = 0;  ///< Later queues draw later among transparent surfaces.
+    /// Pulls the surface towards the camera by this many depth steps, so that decals and markings laid on another
+    /// surface do not flicker through it.
+    float depthBias = 0;
 };
 
 }  // namespace Engine

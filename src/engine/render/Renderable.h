@@ -16,8 +16,15 @@ struct DrawItem {
     Mat4 world{1};
     /// World bounds, for culling.
     Bounds bounds;
-    /// Bone matrices of a skinned mesh, or null.
+    /// Bone matrices of a skinned mesh, or null. They take bind-pose vertices straight to world space, so `world`
+    /// then only places the bounds.
     const std::vector<Mat4>* bones = nullptr;
+    /// The indices drawn; a zero count draws the whole mesh.
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    /// Both also need the material's consent.
+    bool castShadows = true;
+    bool receiveShadows = true;
 };
 
 /// What the renderer sees of a camera while collecting.
@@ -34,10 +41,11 @@ struct ViewInfo {
 class Renderable : public Component {
 public:
     Renderable();
+    Renderable(const Renderable& other);
     ~Renderable() override;
     virtual void CollectDrawItems(const ViewInfo& view, std::vector<DrawItem>& items) = 0;
 
-    /// Every live renderable, in creation order.
+    /// Every existing renderable, in creation order; the renderer skips those that are not live.
     static const std::vector<Renderable*>& All();
 };
 

@@ -71,14 +71,18 @@ Runtime::Runtime(Settings settings) : state(std::make_unique<State>()) {
 }
 
 Runtime::~Runtime() {
-    ObjectAccess::Unload(*state->active);
-    ObjectAccess::Unload(*state->kept);
-    ObjectAccess::DropAllRoutines(*state);
-    state->calls.clear();
+    UnloadAll();
     Prefs::Save();
     Scenes::Detail::Clear();
     Resources::Detail::Clear();
     current = nullptr;
+}
+
+void Runtime::UnloadAll() {
+    ObjectAccess::Unload(*state->active);
+    ObjectAccess::Unload(*state->kept);
+    ObjectAccess::DropAllRoutines(*state);
+    state->calls.clear();
 }
 
 Runtime& Runtime::Current() {

@@ -44,6 +44,10 @@ public:
     /// One frame that advances unscaled time by `seconds`.
     void Step(float seconds);
 
+    /// Destroys every object of the active and the kept scene now, with their callbacks, while the systems they
+    /// use still exist. Registered scenes and resources stay.
+    void UnloadAll();
+
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 

@@ -1,0 +1,10 @@
+#version 300 es
+precision mediump float;
+
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 fragColor;
+
+void main() {
+    fragColor = texture(uSource, vUv);
+}

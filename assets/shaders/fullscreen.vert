@@ -1,0 +1,11 @@
+#version 300 es
+// One triangle that covers the viewport; vUv runs from 0 to 1 across it.
+precision highp float;
+
+out vec2 vUv;
+
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
