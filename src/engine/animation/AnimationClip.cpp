@@ -78,7 +78,7 @@ Quat SampleRotation(std::span<const Key<Quat>> keys, float time) {
     if (keys.empty()) return kIdentity;
     const auto [index, t] = Bracket(keys, time);
     if (t <= 0) return keys[index].value;
-    return Slerp(keys[index].value, keys[index + 1].value, t);
+    return BlendRotation(keys[index].value, keys[index + 1].value, t);
 }
 
 Vec3 SampleVector(std::span<const Key<Vec3>> keys, float time) {
@@ -89,9 +89,9 @@ Vec3 SampleVector(std::span<const Key<Vec3>> keys, float time) {
 }
 
 void Sample(const AnimationClip& clip, std::span<const int> bones, int rootTrack, float seconds,
-            std::span<BoneLocal> pose) {
+            std::span<BoneLocal> pose, std::span<const float> mask) {
     for (size_t i = 0; i < clip.tracks.size() && i < bones.size(); ++i) {
-        if (bones[i] < 0) continue;
+        if (bones[i] < 0 || (!mask.empty() && mask[static_cast<size_t>(bones[i])] <= 0)) continue;
         const BoneTrack& track = clip.tracks[i];
         BoneLocal& bone = pose[static_cast<size_t>(bones[i])];
         if (!track.rotations.empty()) bone.rotation = SampleRotation(track.rotations, seconds);

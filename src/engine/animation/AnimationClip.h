@@ -19,7 +19,8 @@ struct Key {
 };
 
 /// The keys of one bone, each channel sorted by time. An empty channel leaves that part of the bone to the bind
-/// pose. Rotations interpolate spherically, positions and scales linearly; outside its keys a channel holds.
+/// pose. Rotations interpolate along the shorter arc (normalised linearly, so keys should lie within about 45
+/// degrees of each other), positions and scales linearly; outside its keys a channel holds.
 struct BoneTrack {
     std::string bone;
     std::vector<Key<Quat>> rotations;
@@ -84,9 +85,9 @@ namespace ClipSampling {
 Quat SampleRotation(std::span<const Key<Quat>> keys, float time);
 Vec3 SampleVector(std::span<const Key<Vec3>> keys, float time);
 /// Writes the clip's tracked bones at `seconds`; with root motion the root track `rootTrack` is made relative to
-/// the root's ground frame.
+/// the root's ground frame. Bones a non-empty `mask` gives 0 are skipped.
 void Sample(const AnimationClip& clip, std::span<const int> bones, int rootTrack, float seconds,
-            std::span<BoneLocal> pose);
+            std::span<BoneLocal> pose, std::span<const float> mask = {});
 /// The root motion from normalised time `from` to `to` (to >= from), across loop wraps; zero without root motion.
 RootDelta RootMotion(const AnimationClip& clip, int rootTrack, float from, float to);
 

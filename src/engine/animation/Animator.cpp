@@ -34,7 +34,8 @@ Animator::Animator(const Animator& other)
       applyRootMotion(other.applyRootMotion),
       rootMotionHandled(other.rootMotionHandled),
       controller(other.controller),
-      skeleton(other.skeleton) {}
+      skeleton(other.skeleton),
+      skins(other.skins) {}
 
 Animator::~Animator() {
     if (registered) std::erase(Live(), this);

@@ -135,10 +135,14 @@ public:
     /// Replaces a bone's local rotation after IK, blended by weight.
     void SetBoneLocalRotation(HumanBone bone, const Quat& rotation, float weight = 1);
 
-    /// Keeps `matrices` filled with this skeleton's skinning matrices (bone world matrix times inverse bind
-    /// matrix, taking bind-pose vertices in the object's space to the world) after late updates, while `owner`
-    /// lives. `matrices` must belong to `owner`.
-    void AddSkin(Component& owner, std::vector<Mat4>& matrices);
+    /// Keeps a component's matrix list (`Member` of its type, such as a mesh renderer's bones) filled with this
+    /// skeleton's skinning matrices after late updates, while the component lives: bone world matrix times inverse
+    /// bind matrix, which takes bind-pose vertices in this object's space to the world. Deep copies keep the link
+    /// to the copied component.
+    template <auto Member, class Owner>
+    void AddSkin(Owner& owner) {
+        AddSkin(owner, [](Component& c) { return &(static_cast<Owner&>(c).*Member); });
+    }
     void RemoveSkin(const Component& owner);
 
     /// Bones that follow something else (ragdoll bodies) and are not written by the animation.
@@ -186,10 +190,12 @@ private:
         Quat rotation{1, 0, 0, 0};
         float weight = 0;
     };
+    using SkinAccess = std::vector<Mat4>* (*)(Component&);
     struct Skin {
-        Handle owner;
-        std::vector<Mat4>* matrices = nullptr;
+        Ref<Component> owner;
+        SkinAccess access = nullptr;
     };
+    void AddSkin(Component& owner, SkinAccess access);
     struct PendingEvent {
         ClipPtr clip;
         const AnimationEvent* event = nullptr;
@@ -214,7 +220,8 @@ private:
     void QueueEvents(const LayerDef& def, const Playback& playback);
     bool SendEvents();
     void AddRootMotion(const LayerPlayback& playback);
-    void SampleMotion(const Motion& motion, float normalizedTime, float weight, std::span<BoneLocal> sum);
+    void SampleMotion(const Motion& motion, float normalizedTime, float weight, std::span<BoneLocal> sum,
+                      std::span<const float> mask);
     void SampleLayer(int layer);
     void GatherCurves(const Motion& motion, float normalizedTime, float weight);
     void ApplyCurves(float layerWeight);

@@ -19,11 +19,12 @@ void Animator::Evaluate(float seconds) {
     if (WantsIK()) RunIK();
 }
 
-void Animator::SampleMotion(const Motion& motion, float normalizedTime, float weight, std::span<BoneLocal> sum) {
+void Animator::SampleMotion(const Motion& motion, float normalizedTime, float weight, std::span<BoneLocal> sum,
+                            std::span<const float> mask) {
     ForEachClip(motion, [&](int slot, const AnimationClip& clip, float share) {
         const SlotBinding& binding = Binding(slot);
         std::copy(bindPose.begin(), bindPose.end(), scratch.begin());
-        ClipSampling::Sample(clip, binding.bones, binding.rootTrack, clip.TimeAt(normalizedTime), scratch);
+        ClipSampling::Sample(clip, binding.bones, binding.rootTrack, clip.TimeAt(normalizedTime), scratch, mask);
         PoseBlend::Add(sum, blendWeights, scratch, weight * share);
     });
 }
@@ -56,19 +57,33 @@ void Animator::SampleLayer(int l) {
     // A layer nobody sees is not sampled; its state machine has still run.
     if ((l > 0 && playback.weight <= 0) || playback.current.state < 0) return;
     Pose& pose = buffers[static_cast<size_t>(l)].pose;
+    const std::span<const float> mask = buffers[static_cast<size_t>(l)].mask;
     const float fade = playback.FadeWeight();
     const float layerWeight = l == 0 ? 1.0f : playback.weight;
+    const Motion& playing = def.states[static_cast<size_t>(playback.current.state)].motion;
+    if (!playback.fading && playing.kind == Motion::Kind::Clip) {
+        // One clip at full weight, the common case: sampled straight into the layer's pose.
+        if (const AnimationClip* clip = ClipAt(playing.slot)) {
+            const SlotBinding& binding = Binding(playing.slot);
+            std::copy(bindPose.begin(), bindPose.end(), pose.begin());
+            ClipSampling::Sample(*clip, binding.bones, binding.rootTrack, clip->TimeAt(playback.current.time), pose,
+                                 mask);
+            GatherCurves(playing, playback.current.time, 1);
+            ApplyCurves(layerWeight);
+            return;
+        }
+    }
     PoseBlend::Clear(pose, blendWeights);
     if (playback.fromSnapshot) {
         PoseBlend::Add(pose, blendWeights, buffers[static_cast<size_t>(l)].snapshot, 1 - fade);
     } else {
         const Motion& motion = def.states[static_cast<size_t>(playback.current.state)].motion;
-        SampleMotion(motion, playback.current.time, 1 - fade, pose);
+        SampleMotion(motion, playback.current.time, 1 - fade, pose, mask);
         GatherCurves(motion, playback.current.time, 1 - fade);
     }
     if (playback.fading) {
         const Motion& motion = def.states[static_cast<size_t>(playback.next.state)].motion;
-        SampleMotion(motion, playback.next.time, fade, pose);
+        SampleMotion(motion, playback.next.time, fade, pose, mask);
         GatherCurves(motion, playback.next.time, fade);
     }
     PoseBlend::Finish(pose, blendWeights, bindPose);
@@ -119,27 +134,27 @@ void Animator::MoveRoot(float seconds) {
     transform.SetPositionAndRotation(transform.Position() + deltaPosition, deltaRotation * rotation);
 }
 
-void Animator::AddSkin(Component& owner, std::vector<Mat4>& matrices) {
+void Animator::AddSkin(Component& owner, SkinAccess access) {
     RemoveSkin(owner);
-    skins.push_back({owner.GetHandle(), &matrices});
+    skins.push_back({owner, access});
 }
 
 void Animator::RemoveSkin(const Component& owner) {
-    std::erase_if(skins, [&](const Skin& skin) { return skin.owner == owner.GetHandle(); });
+    std::erase_if(skins, [&](const Skin& skin) { return skin.owner.Get() == &owner; });
 }
 
 void Animator::UpdateSkins() {
     if (!ready) return;
     for (const Skin& skin : skins) {
-        if (!Trackable::Resolve(skin.owner)) continue;
-        std::vector<Mat4>& matrices = *skin.matrices;
+        Component* owner = skin.owner.Get();
+        if (!owner) continue;
+        std::vector<Mat4>& matrices = *skin.access(*owner);
         matrices.resize(bones.size());
         for (size_t i = 0; i < bones.size(); ++i) {
             const Transform* bone = Bone(static_cast<int>(i));
             matrices[i] = bone ? bone->LocalToWorld() * inverseBindMatrices[i] : GetTransform().LocalToWorld();
         }
     }
-    std::erase_if(skins, [](const Skin& skin) { return !Trackable::Resolve(skin.owner); });
 }
 
 }  // namespace Engine

@@ -42,7 +42,7 @@ void Finish(std::span<BoneLocal> sum, std::span<const float> weights, std::span<
         const float inverse = 1.0f / weights[i];
         sum[i].position *= inverse;
         sum[i].scale *= inverse;
-        sum[i].rotation = Normalized(sum[i].rotation);
+        sum[i].rotation = UnitRotation(sum[i].rotation);
     }
 }
 
@@ -58,7 +58,7 @@ void OverridePose(std::span<BoneLocal> base, std::span<const BoneLocal> layer, s
             continue;
         }
         base[i].position = Lerp(base[i].position, layer[i].position, w);
-        base[i].rotation = Nlerp(base[i].rotation, layer[i].rotation, w);
+        base[i].rotation = BlendRotation(base[i].rotation, layer[i].rotation, w);
         base[i].scale = Lerp(base[i].scale, layer[i].scale, w);
     }
 }
@@ -68,9 +68,10 @@ void AddPose(std::span<BoneLocal> base, std::span<const BoneLocal> layer, std::s
     for (size_t i = 0; i < base.size(); ++i) {
         const float w = weight * MaskAt(mask, i);
         if (w <= 0) continue;
-        const Quat delta = Inverse(reference[i].rotation) * layer[i].rotation;
+        // Unit rotations: the conjugate is the inverse.
+        const Quat delta = glm::conjugate(reference[i].rotation) * layer[i].rotation;
         base[i].position += (layer[i].position - reference[i].position) * w;
-        base[i].rotation = Normalized(base[i].rotation * Nlerp(kIdentity, delta, w));
+        base[i].rotation = UnitRotation(base[i].rotation * BlendRotation(kIdentity, delta, w));
         base[i].scale *= Lerp(Vec3{1}, layer[i].scale / reference[i].scale, w);
     }
 }

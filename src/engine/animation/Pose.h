@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,17 @@ struct BoneLocal {
 
 /// A skeleton's local bone placements, indexed like its bones.
 using Pose = std::vector<BoneLocal>;
+
+/// A rotation scaled to unit length the cheap way; identity for a zero quaternion.
+inline Quat UnitRotation(const Quat& q) {
+    const float squared = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    return squared > 0 ? q * (1.0f / std::sqrt(squared)) : Quat{1, 0, 0, 0};
+}
+/// Linear between rotations along the shorter arc, normalised; close to spherical for nearby keys and cheaper.
+inline Quat BlendRotation(const Quat& a, const Quat& b, float t) {
+    const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.0f : 1.0f;
+    return UnitRotation(a * (1 - t) + b * (sign * t));
+}
 
 /// Sums weighted poses within a layer: start with `Clear`, add each source with its weight, then `Finish`, which
 /// normalises by the total weight and fills bones no source touched from `fallback`. Rotations are summed on one
