@@ -21,6 +21,11 @@ void ConeJoint::LinkDeleter::operator()(Link* value) const {
 
 namespace {
 
+/// Light limbs on a joint stretch it under the default solver passes; joints get more.
+constexpr int kSolverIterations = 30;
+/// The share of a joint's gap closed per step: firmer than the world's default, so swinging limbs stay on.
+constexpr float kPointCorrection = 0.8f;
+
 /// A body's simulation pose: its object's pose, moved to the centre of mass.
 btTransform BodyPose(const Detail::BodyBinding& binding) {
     const Transform& transform = binding.rigidbody->GetTransform();
@@ -88,6 +93,8 @@ void ConeJoint::Attach(Rigidbody& own, Rigidbody& other) {
     auto constraint = std::make_unique<btConeTwistConstraint>(*a.body, *b.body, BodyPose(a).inverse() * frame,
                                                               BodyPose(b).inverse() * frame);
     constraint->setLimit(swingLimit1 * kDegToRad, swingLimit2 * kDegToRad, twistLimit * kDegToRad);
+    constraint->setOverrideNumSolverIterations(kSolverIterations);
+    for (int axis = 0; axis < 3; ++axis) constraint->setParam(BT_CONSTRAINT_ERP, kPointCorrection, axis);
     constraint->setUserConstraintId(Detail::kConstraintInWorld);
     state.world.addConstraint(constraint.get(), !enableCollision);
     link.reset(new Link{std::move(constraint), a.body.get(), b.body.get(), &state});
