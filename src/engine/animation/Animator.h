@@ -31,7 +31,8 @@ struct AnimatorStateInfo {
 /// Plays a shared animator graph on the bone objects below its object, once a frame in the animation phase.
 ///
 /// Each frame it advances every layer's state machine (layers at weight 0 keep running, they are only not seen),
-/// sends the clip events crossed to every component of its object, blends the layers into the bones' local
+/// sends the clip events crossed to every component of its object (from every layer whose `events` is on, whatever
+/// its weight; a blend sends those of its heaviest clip), blends the layers into the bones' local
 /// placements, computes the base layer's root motion, calls `OnAnimatorMove` on the object's components and then
 /// moves the object by the root motion unless `applyRootMotion` is off or a component handles it, and finally runs
 /// the IK pass: `OnAnimatorIK(layer)` for every layer with an IK pass, which sees the fresh pose and sets goals, then
@@ -110,6 +111,9 @@ public:
     Quat DeltaRotation() const { return deltaRotation; }
     /// Metres per second over the last frame.
     Vec3 Velocity() const { return velocity; }
+    /// Where the root motion took (or, when handled elsewhere, would take) the object last frame.
+    Vec3 RootPosition() const { return rootPosition; }
+    Quat RootRotation() const { return rootRotation; }
     /// The hips' world position.
     Vec3 BodyPosition() const;
 
@@ -277,6 +281,8 @@ private:
     Vec3 deltaPosition{0};
     Quat deltaRotation{1, 0, 0, 0};
     Vec3 velocity{0};
+    Vec3 rootPosition{0};
+    Quat rootRotation{1, 0, 0, 0};
 
     std::array<Goal, kIKGoalCount> goals{};
     LookAt lookAt;

@@ -122,6 +122,8 @@ void Animator::MoveRoot(float seconds) {
     deltaPosition = rotation * (rootDelta.position * transform.LossyScale());
     deltaRotation = Normalized(rotation * rootDelta.rotation * Inverse(rotation));
     velocity = seconds > 0 ? deltaPosition / seconds : Vec3{0};
+    rootPosition = transform.Position() + deltaPosition;
+    rootRotation = Normalized(deltaRotation * rotation);
     const Handle self = GetHandle();
     Object& owner = Owner();
     for (size_t i = 0; i < owner.Components().size(); ++i) {
@@ -131,7 +133,7 @@ void Animator::MoveRoot(float seconds) {
     }
     if (!applyRootMotion || rootMotionHandled) return;
     if (IsUnset(deltaPosition) && Angle(deltaRotation, kIdentity) <= 0) return;
-    transform.SetPositionAndRotation(transform.Position() + deltaPosition, deltaRotation * rotation);
+    transform.SetPositionAndRotation(rootPosition, rootRotation);
 }
 
 void Animator::AddSkin(Component& owner, SkinAccess access) {

@@ -103,6 +103,26 @@ TEST_F(Parameters, ReadBackAndUnknownNamesAreHarmless) {
     EXPECT_FLOAT_EQ(animator.GetFloat("Missing"), 0);
 }
 
+TEST_F(Parameters, AnAnyStateTransitionLeavesWhateverPlaysButNotItself) {
+    auto graph = Locomotion();
+    graph->parameters.push_back({"Hit", ParameterType::Trigger});
+    graph->layers[0].states.push_back(State("Hit", MarkerClip("hit", 4, 0.5f, false)));
+    graph->layers[0].states.back().transitions = {AtExit("Idle", 1)};
+    graph->layers[0].anyState = {To("Hit", {If("Hit")})};
+    Animator& animator = Animate(graph);
+    animator.SetBool("Run", true);
+    Step(0.1f);
+    animator.SetTrigger("Hit");
+    Step(0.1f);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Hit"));
+    EXPECT_FLOAT_EQ(Marker(), 4);
+    Step(0.1f);
+    animator.SetTrigger("Hit");  // already hit: no restart
+    Step(0.1f);
+    EXPECT_NEAR(animator.GetCurrentStateInfo(0).normalizedTime, 0.4f, 1e-5f);
+    EXPECT_TRUE(animator.GetBool("Hit"));
+}
+
 /// A and B fade over 0.5 s once A is half through; Hold starts a fade to C from wherever the pose is.
 std::shared_ptr<AnimatorController> Fades() {
     auto graph = std::make_shared<AnimatorController>();
