@@ -60,7 +60,8 @@ public:
     /// Puts the graph on and starts every layer at its default state with default parameters and no overrides.
     void SetController(std::shared_ptr<AnimatorController> value);
     const std::shared_ptr<AnimatorController>& Controller() const { return controller; }
-    /// Finds the skeleton's bone objects below this object by name (and starts again, as `SetController`).
+    /// Finds the skeleton's bone objects below this object by name (and starts again, as `SetController`). Bones
+    /// are looked for when the animator first goes live and at every `Rebind`, so build them before.
     void SetSkeleton(std::shared_ptr<const Skeleton> value);
     const Skeleton* GetSkeleton() const { return skeleton.get(); }
     /// Finds the bones again and restarts the graph: parameters, states, overrides.

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void Animator::Evaluate(float seconds) {
-    if (!ready || !IsLive()) return;
+    if (!ready || !IsLive() || layers.empty()) return;
     const float scaled = seconds * std::max(speed, 0.0f);
     rootDelta = {};
     for (int l = 0; l < LayerCount(); ++l) StepLayer(l, scaled);
