@@ -42,3 +42,9 @@ target_link_libraries(wb_backend PUBLIC fmt::fmt nlohmann_json::nlohmann_json SQ
 add_executable(wavebreak-backend ${CMAKE_SOURCE_DIR}/backend/main.cpp)
 target_link_libraries(wavebreak-backend PRIVATE wb_backend CLI11::CLI11)
 target_compile_options(wavebreak-backend PRIVATE ${WAVEBREAK_WARNINGS})
+
+wavebreak_layer(wb_platform src/platform)
+target_link_libraries(wb_platform PUBLIC wb_engine)
+
+wavebreak_layer(wb_services src/services)
+target_link_libraries(wb_services PUBLIC wb_platform PRIVATE nlohmann_json::nlohmann_json OpenSSL::Crypto)

@@ -6,7 +6,7 @@ namespace Engine {
 
 Mesh& FrameMeshes::Next() {
     uint64_t now = Time::FrameCount();
-    if (now != frame) {
+    if (now != frame || used == kMostPerFrame) {
         frame = now;
         used = 0;
     }

@@ -10,9 +10,12 @@ namespace Engine {
 
 /// The dynamic meshes of an effect that rebuilds its geometry for each camera that draws it. Each call within one
 /// frame hands out a different mesh, so items collected for several cameras stay valid until they are drawn; the
-/// meshes are reused the next frame, keeping their capacity. Copies start empty.
+/// meshes are reused the next frame, keeping their capacity. Past `kMostPerFrame` calls in a frame (pictures drawn
+/// without the clock moving) the oldest is reused. Copies start empty.
 class FrameMeshes {
 public:
+    static constexpr size_t kMostPerFrame = 8;
+
     FrameMeshes() = default;
     FrameMeshes(const FrameMeshes&) {}
     FrameMeshes& operator=(const FrameMeshes&) { return *this; }

@@ -28,7 +28,7 @@ public:
     virtual bool SphereCast(Vec3 origin, Vec3 direction, float distance, float radius, uint32_t layerMask,
                             bool hitTriggers, ParticleHit& hit) const = 0;
 
-    /// The scene's physics, or the override; null when there is nothing to collide with.
+    /// The override, or else the physics queries (which find nothing without a physics world); never null.
     static const ParticleCollisionWorld* Current();
     /// Puts another world in place of the physics one; null restores it. The caller keeps `world` alive.
     static void Override(const ParticleCollisionWorld* world);

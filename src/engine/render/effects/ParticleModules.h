@@ -33,6 +33,7 @@ struct ParticleMain {
     MinMax rotationSpeed = 0;
     /// Multiplies `gravity`; 0 leaves particles unaffected.
     float gravityModifier = 0;
+    /// Kept equal to the physics world's gravity while there is one.
     Vec3 gravity{0, -9.81f, 0};
     /// Local particles move with the object; world particles stay where they were emitted.
     Space simulationSpace = Space::Local;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/effects/EffectMaterials.h"
 #include "engine/render/effects/ParticleGeometry.h"
 #include "engine/scene/Object.h"
@@ -78,6 +79,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
+    if (const PhysicsWorld* physics = PhysicsWorld::Current()) main.gravity = physics->Gravity();
     contacts.clear();
     simulation.RecordEnds(!subEmitters.empty());
     const ParticleCollisionWorld* world = collision.enabled ? ParticleCollisionWorld::Current() : nullptr;
@@ -107,21 +109,16 @@ void ParticleSystem::Finish() {
 
 void ParticleSystem::SendCollisions() {
     // One message per hit object, in the order of the first hits; later hits on it only add to the count.
-    struct Group {
-        Ref<Object> object;
-        ParticleContact first;
-        int count;
-    };
-    std::vector<Group> groups;
+    groups.clear();
     for (const ParticleContact& contact : contacts) {
-        auto same = [&](const Group& group) { return group.object.Get() == contact.object; };
+        auto same = [&](const CollisionGroup& group) { return group.object.Get() == contact.object; };
         if (auto found = std::find_if(groups.begin(), groups.end(), same); found != groups.end())
             ++found->count;
         else
             groups.push_back({Ref<Object>(contact.object), contact, 1});
     }
     Ref<Object> self(Owner());
-    for (const Group& group : groups) {
+    for (const CollisionGroup& group : groups) {
         Object* hit = group.object.Get();
         if (!hit || !self) continue;
         Deliver(*hit, {*this, Owner(), group.first.point, group.first.normal, group.first.velocity, group.count});
@@ -132,11 +129,11 @@ void ParticleSystem::SendCollisions() {
 
 void ParticleSystem::Deliver(Object& target, const ParticleCollision& collision) {
     // Handlers may add, remove or destroy components while this runs; the list is taken first and rechecked.
-    std::vector<Ref<Component>> handlers;
+    handlers.clear();
     for (const auto& component : target.Components())
         if (dynamic_cast<ParticleCollisionHandler*>(component.get())) handlers.emplace_back(component.get());
-    for (const Ref<Component>& handler : handlers) {
-        Component* component = handler.Get();
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        Component* component = handlers[i].Get();
         if (component && component->IsLive())
             dynamic_cast<ParticleCollisionHandler*>(component)->OnParticleCollision(collision);
     }

@@ -96,9 +96,18 @@ private:
     void FeedSubEmitters();
     void Deliver(Object& target, const ParticleCollision& collision);
 
+    struct CollisionGroup {
+        Ref<Object> object;
+        ParticleContact first;
+        int count = 0;
+    };
+
     ParticleSimulation simulation;
     RandomSource random;
+    // Kept between steps so that steady collisions allocate nothing.
     std::vector<ParticleContact> contacts;
+    std::vector<CollisionGroup> groups;
+    std::vector<Ref<Component>> handlers;
     FrameMeshes meshes;
     std::shared_ptr<Material> fallbackMaterial;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/effects/DecalPool.h"
 #include "engine/render/effects/EffectMaterials.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/MotionBlur.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 
@@ -134,6 +135,34 @@ TEST_F(EffectsFrame, ParticlesTrailLineAndDecalsShowInTheWorld) {
     const Color before = Seen(plain, camera, {0, 0, 3});
     const Color after = Seen(graded, camera, {0, 0, 3});
     EXPECT_NEAR(after.g, AdjustContrastBrightness(before, 0.73f, 1.3f).g, 2.0f / 255);
+}
+
+TEST_F(EffectsFrame, MotionBlurSmearsATurningCameraAndNothingElse) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = Camera::Clear::SolidColor;
+    camera.background = kBlack;
+    MeshRenderer& box = AddShape(MeshBuilder::Box({1, 3, 1}), kWhite, {0, 0, 0});
+    box.materials[0]->shading = Material::Shading::Unlit;
+    auto& blur = camera.Owner().Add<MotionBlur>();
+    blur.frameBlending = 0;
+    // Pixels on the middle row that are neither background nor box.
+    auto smeared = [](const Pixels& frame) {
+        int count = 0;
+        for (int x = 0; x < frame.width; ++x) {
+            float light = Brightness(frame.At(x, frame.height / 2));
+            if (light > 0.3f && light < 2.7f) ++count;
+        }
+        return count;
+    };
+    Draw();
+    EXPECT_LE(smeared(Draw()), 2) << "a still camera keeps sharp edges";
+    camera.Owner().transform.Rotate({0, 4, 0});
+    int turning = smeared(Draw());
+    EXPECT_GT(turning, 8) << "turning smears the box's edges";
+
+    blur.shutterAngle = 0;
+    camera.Owner().transform.Rotate({0, -4, 0});
+    EXPECT_LE(smeared(Draw()), 2) << "a closed shutter blurs nothing";
 }
 
 }  // namespace
