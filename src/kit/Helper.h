@@ -10,12 +10,12 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
 #include "kit/BodyPartCollider.h"
-#include "kit/ClipOverrides.h"
 #include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
 #include "kit/ai/AIHelper.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class Camera;
 class Canvas;
@@ -161,7 +161,7 @@ void ManageBodyCollider(Object* collider, AIController& controller, float multip
 
 // Utilities.
 std::vector<bool> ButtonsStatus(int size);
-bool HasParameter(std::string_view paramName, const IKitAnimator& animator);
+bool HasParameter(std::string_view paramName, const Animator& animator);
 Vec3 MoveObjInNewPosition(Vec3 position, Vec3 newPosition, float Speed);
 void CopyTransformsRecurse(const Transform& src, Transform& dst);
 /// A random index in [0, count) other than the last one, which it becomes.

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -42,8 +43,10 @@ std::vector<bool> ButtonsStatus(int size) {
     return std::vector<bool>(size > 0 ? static_cast<size_t>(size) : 0, true);
 }
 
-bool HasParameter(std::string_view paramName, const IKitAnimator& animator) {
-    return animator.HasParameter(paramName);
+bool HasParameter(std::string_view paramName, const Animator& animator) {
+    for (const ParameterDef& parameter : animator.Parameters())
+        if (parameter.name == paramName) return true;
+    return false;
 }
 
 Vec3 MoveObjInNewPosition(Vec3 position, Vec3 newPosition, float Speed) {

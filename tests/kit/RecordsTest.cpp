@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "kit/AnimationClipOverrides.h"
 #include "kit/CharacterHelper.h"
-#include "kit/ClipOverrides.h"
+#include "kit/Helper.h"
 #include "kit/HelperRecords.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -75,7 +79,7 @@ TEST(RecordsTest, CopiesTakeEveryFieldButTheSetUpToolsOwnAimValues) {
 }
 
 ClipPtr Clip(std::string name) {
-    return std::make_shared<NamedClip>(NamedClip{std::move(name)});
+    return std::make_shared<AnimationClip>(std::move(name), 1);
 }
 
 TEST(RecordsTest, OverridesAreFoundByExactBaseNameFirstMatchOnly) {
@@ -102,6 +106,38 @@ TEST(RecordsTest, OverridesAreFoundByExactBaseNameFirstMatchOnly) {
     EXPECT_EQ(overrides.size(), 3u);
     EXPECT_EQ(overrides[0].second, sprint);
     EXPECT_EQ(overrides[1].second, nullptr);
+}
+
+TEST(RecordsTest, OverridesGoBetweenTheListAndTheAnimatorUnchangedInOrder) {
+    Runtime runtime;
+    auto graph = std::make_shared<AnimatorController>();
+    graph->parameters = {{"Move", ParameterType::Bool}};
+    LayerDef base;
+    for (const char* name : {"_WeaponIdle", "_WeaponRun"}) {
+        StateDef state;
+        state.name = name;
+        state.motion.clip = Clip(name);
+        base.states.push_back(state);
+    }
+    graph->layers = {base};
+    ASSERT_TRUE(graph->Compile());
+    auto skeleton = std::make_shared<Skeleton>();
+    skeleton->Add("Hips", -1, BoneLocal{});
+    Object& hero = Scenes::Active().CreateObject("Hero");
+    Scenes::Active().CreateObject("Hips", &hero);
+    auto& animator = hero.Add<Animator>(graph, skeleton);
+    EXPECT_TRUE(Helper::HasParameter("Move", animator));
+    EXPECT_FALSE(Helper::HasParameter("move", animator));
+
+    Helper::AnimationClipOverrides overrides(animator.GetOverrides().pairs.size());
+    overrides.GetOverrides(animator);
+    ASSERT_EQ(overrides.size(), 2u);
+    EXPECT_EQ(overrides[0].first->name, "_WeaponIdle");
+    const ClipPtr rifleRun = Clip("Rifle Run");
+    overrides.Set("_WeaponRun", rifleRun);
+    overrides.ApplyTo(animator);
+    EXPECT_EQ(animator.GetOverride("_WeaponRun"), rifleRun);
+    EXPECT_EQ(animator.GetOverride("_WeaponIdle"), nullptr);
 }
 
 }  // namespace

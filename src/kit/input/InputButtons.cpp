@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "kit/ClipOverrides.h"
+#include "kit/AnimatorFlags.h"
 #include "kit/input/InputActions.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
@@ -26,12 +26,11 @@ bool IsSlot(const ButtonControl& button, const InputCharacter& character, Action
 }
 
 void SetFlag(InputCharacter& character, std::string_view name, bool value) {
-    if (IKitAnimator* animator = character.Animator()) animator->SetBool(name, value);
+    AnimatorFlags::Set(character.GetAnimator(), name, value);
 }
 
 bool ReadFlag(const InputCharacter& character, std::string_view name) {
-    const IKitAnimator* animator = character.Animator();
-    return animator && animator->GetBool(name);
+    return AnimatorFlags::Get(character.GetAnimator(), name);
 }
 
 /// The keyboard control and world direction of a movement key; an unbound placeholder for any other text.

@@ -5,9 +5,12 @@
 #include "engine/math/Vector.h"
 #include "kit/Namespace.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Halvorn::Brask::Scripts {
 
-class IKitAnimator;
 class ProjectSettings;
 
 /// The character's side of the input reading: the fields the reading writes and reads. The character controller
@@ -31,7 +34,7 @@ public:
     int touchId = -1;
 
     /// The character's animator; without one the animator flags are left alone.
-    virtual IKitAnimator* Animator() const { return nullptr; }
+    virtual Engine::Animator* GetAnimator() const { return nullptr; }
     /// Whether the inventory shows its pick-up tooltip.
     virtual bool PickUpTooltipShown() const { return false; }
     /// Whether the car interaction shows its tooltip; nothing when the character has no car interaction.

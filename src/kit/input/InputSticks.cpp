@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "kit/ClipOverrides.h"
+#include "kit/AnimatorFlags.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
 #include "kit/input/StickGraphic.h"
@@ -31,7 +31,7 @@ struct Stick {
 };
 
 void SetFlag(InputCharacter& character, std::string_view name, bool value) {
-    if (IKitAnimator* animator = character.Animator()) animator->SetBool(name, value);
+    AnimatorFlags::Set(character.GetAnimator(), name, value);
 }
 
 void Capture(Stick& stick, int fingerId, Vec2 point) {

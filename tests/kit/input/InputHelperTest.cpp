@@ -3,10 +3,11 @@
 #include <map>
 #include <string>
 
+#include "FlagAnimator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
-#include "kit/ClipOverrides.h"
+#include "kit/AnimatorFlags.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
 
@@ -15,27 +16,13 @@ namespace {
 
 using InputActions::Action;
 
-class RecordingAnimator : public IKitAnimator {
-public:
-    std::map<std::string, bool, std::less<>> bools;
-
-    bool HasParameter(std::string_view name) const override { return bools.contains(name); }
-    bool GetBool(std::string_view name) const override {
-        const auto found = bools.find(name);
-        return found != bools.end() && found->second;
-    }
-    void SetBool(std::string_view name, bool value) override { bools[std::string(name)] = value; }
-    Helper::AnimationClipOverrides GetOverrides() const override { return {}; }
-    void ApplyOverrides(const Helper::AnimationClipOverrides&) override {}
-};
-
 class TestCharacter : public InputCharacter {
 public:
-    RecordingAnimator animator;
+    Engine::Animator* animator = nullptr;
     bool pickUpTooltip = false;
     std::optional<bool> carTooltip;
 
-    IKitAnimator* Animator() const override { return const_cast<RecordingAnimator*>(&animator); }
+    Engine::Animator* GetAnimator() const override { return animator; }
     bool PickUpTooltipShown() const override { return pickUpTooltip; }
     std::optional<bool> CarInteractionTooltip() const override { return carTooltip; }
 };
@@ -60,6 +47,7 @@ protected:
         settings.gamepadButtonsInProjectSettings[7] = InputHelper::GamepadButtons::NorthButton;
         settings.gamepadSticksInProjectSettings[1] = InputHelper::GamepadSticks::RightStick;
         character.projectSettings = &settings;
+        character.animator = &Testing::AddFlagAnimator(Scenes::Active().CreateObject("Hero"));
         thumb = &Scenes::Active().CreateObject("Thumb");
         outline = &Scenes::Active().CreateObject("Outline");
         ui.moveStick = thumb;
@@ -67,6 +55,7 @@ protected:
     }
 
     void Frame() { runtime.Step(kFrame); }
+    bool Flag(std::string_view name) const { return AnimatorFlags::Get(character.animator, name); }
     void RunMoveStick() {
         InputHelper::CheckMobileJoystick(thumb, outline, character.touchId, ui, pointA, pointB, direction, character);
     }
@@ -120,8 +109,8 @@ TEST_F(InputHelperTest, ATouchGrabsDragsAndLetsGoOfTheMoveStick) {
     EXPECT_EQ(direction, Vec2(1, 0));
     EXPECT_EQ(Where(*thumb), Vec2(500, 200));
     EXPECT_TRUE(character.hasMoveButtonPressed);
-    EXPECT_TRUE(character.animator.GetBool("Move"));
-    EXPECT_TRUE(character.animator.GetBool("MoveButtonHasPressed"));
+    EXPECT_TRUE(Flag("Move"));
+    EXPECT_TRUE(Flag("MoveButtonHasPressed"));
 
     Touch(5, TouchPhase::Moved, 300, 250);
     Frame();
@@ -176,14 +165,14 @@ TEST_F(InputHelperTest, StickSprintStartsBeyondTheRunRangeAndEndsHalfASecondAfte
     EXPECT_FALSE(character.isSprint);
     step(300 + 150);
     EXPECT_TRUE(character.isSprint);
-    EXPECT_TRUE(character.animator.GetBool("Sprint"));
+    EXPECT_TRUE(Flag("Sprint"));
     int frames = 0;
     while (character.isSprint && frames < 100) {
         step(300 + 40);
         ++frames;
     }
     EXPECT_EQ(frames, 17);  // the first frame past half a second
-    EXPECT_FALSE(character.animator.GetBool("Sprint"));
+    EXPECT_FALSE(Flag("Sprint"));
 
     character.isCrouch = true;
     step(300 + 190);
@@ -319,14 +308,14 @@ TEST_F(InputHelperTest, MovementKeysStepOnTheirReleaseFrameToo) {
     EXPECT_EQ(character.directionVector, Vec3(1, 0, 1));
     EXPECT_TRUE(character.clickMoveButton);
     EXPECT_TRUE(character.hasMoveButtonPressed);
-    EXPECT_FALSE(character.animator.GetBool("MoveButtonHasPressed"));
+    EXPECT_FALSE(Flag("MoveButtonHasPressed"));
 
     Input::InjectKey(Key::D, false);
     Frame();
     read();
     EXPECT_EQ(character.directionVector, Vec3(1, 0, 1));
     EXPECT_FALSE(character.clickMoveButton);
-    EXPECT_TRUE(character.animator.GetBool("MoveButtonHasPressed"));
+    EXPECT_TRUE(Flag("MoveButtonHasPressed"));
 
     Frame();
     read();
