@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/NavBuildSettings.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+
+/// Runs navigation once a frame in the `Animation` phase, after updates and routines, so that destinations set
+/// this frame are planned at once and animators (joined after it) see the agents' fresh velocities: first it
+/// rebuilds the tiles that moved links and carving obstacles touch, then steps every surface's agents by the
+/// scaled frame time in a fixed order. Single-threaded and deterministic. Whoever wires the frame makes one and
+/// keeps it for the runtime's life.
+class NavigationSystem : public FrameSystem {
+public:
+    /// Joins the runtime's `Animation` phase when `join` is set.
+    explicit NavigationSystem(bool join = true);
+    ~NavigationSystem() override;
+    NavigationSystem(const NavigationSystem&) = delete;
+    NavigationSystem& operator=(const NavigationSystem&) = delete;
+
+    void RunPhase(FramePhase phase, float deltaTime) override;
+    /// One navigation step of `seconds`.
+    void Step(float seconds);
+
+    /// A carve that has gone: its tiles are rebuilt on the next step.
+    static void ForgetCarve(const NavCarve& carve);
+
+    /// Tiles rebuilt in the last step, for tuning.
+    int RebuiltTiles() const { return rebuiltTiles; }
+
+private:
+    struct LinkRecord {
+        const void* link;
+        NavLinkSpec spec;
+    };
+
+    void UpdateObstacles(float seconds, std::vector<NavCarve>& changed);
+    void UpdateLinks(std::vector<NavCarve>& changed);
+    void RebuildChanged(const std::vector<NavCarve>& changed);
+
+    Runtime* joined = nullptr;
+    std::vector<LinkRecord> links;
+    int rebuiltTiles = 0;
+};
+
+}  // namespace Engine
