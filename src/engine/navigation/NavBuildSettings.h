@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+/// How walkable ground is split into regions before it becomes polygons. Watershed gives the cleanest polygons;
+/// monotone builds about a third faster and suits large open levels.
+enum class NavPartition { Watershed, Monotone };
+
 /// How a navigation mesh is built for one agent type. Lengths in metres, slope in degrees.
 struct NavBuildSettings {
     int agentTypeId = 0;
@@ -22,6 +26,7 @@ struct NavBuildSettings {
     int tileSize = 64;
     /// Islands smaller than this (square metres) are dropped.
     float minRegionArea = 2.0f;
+    NavPartition partition = NavPartition::Watershed;
 };
 
 /// A triangle soup in world space with one area type, gathered from a scene or given directly.

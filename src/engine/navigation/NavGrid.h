@@ -14,6 +14,8 @@ struct NavWorld::Grid {
     std::vector<int> triangles;   ///< Three vertex indices per triangle.
     /// The build area code per triangle: 0 blocks, otherwise area + 1. Slopes too steep to walk are 0 already.
     std::vector<uint8_t> codes;
+    /// Set for triangles facing down: the undersides of solids.
+    std::vector<uint8_t> undersides;
     std::vector<std::vector<int>> tileTriangles;  ///< Triangle numbers, row by row (z), then x.
     Vec3 origin{};
     float cell = 0;       ///< Voxel edge.

@@ -19,6 +19,8 @@ constexpr float kEdgeError = 1.3f;                 // voxels a simplified border
 constexpr float kMergeRegionArea = 20.0f * 20.0f;  // voxels: small regions join their neighbours
 constexpr float kDetailSampleCells = 6.0f;         // the height detail samples every few voxels
 constexpr float kDetailMaxErrorCells = 1.0f;
+/// Voxel heights above an underside that still count as touching it; slabs must be thicker than this.
+constexpr float kUndersideReach = 1.5f;
 
 struct HeightfieldFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -115,6 +117,31 @@ void MarkCarves(rcContext& ctx, const std::vector<NavCarve>& carves, float radiu
     }
 }
 
+bool Partition(rcContext& ctx, NavPartition partition, const rcConfig& c, rcCompactHeightfield& chf) {
+    if (partition == NavPartition::Monotone)
+        return rcBuildRegionsMonotone(&ctx, chf, c.borderSize, c.minRegionArea, c.mergeRegionArea);
+    return rcBuildDistanceField(&ctx, chf) &&
+           rcBuildRegions(&ctx, chf, c.borderSize, c.minRegionArea, c.mergeRegionArea);
+}
+
+/// Surface rasterizing leaves closed solids hollow, so the ground under a building would be a walkable island.
+/// Ground at or just below the underside of a solid is taken to be covered by it.
+void MarkUndersides(rcContext& ctx, const NavWorld::Grid& grid, const std::vector<int>& list, float climb,
+                    rcCompactHeightfield& chf) {
+    for (int t : list) {
+        if (!grid.undersides[static_cast<size_t>(t)]) continue;
+        float verts[9];
+        float low = 1e30f, high = -1e30f;
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &grid.vertices[static_cast<size_t>(grid.triangles[static_cast<size_t>(t * 3 + k)]) * 3];
+            std::copy(v, v + 3, verts + k * 3);
+            low = std::min(low, v[1]);
+            high = std::max(high, v[1]);
+        }
+        rcMarkConvexPolyArea(&ctx, verts, 3, low - climb, high + chf.ch * kUndersideReach, RC_NULL_AREA, chf);
+    }
+}
+
 std::unique_ptr<rcCompactHeightfield, CompactFree> BuildCompact(rcContext& ctx, const NavWorld::Grid& grid,
                                                                 const TileConfig& t, const std::vector<int>& list,
                                                                 const std::vector<NavCarve>& carves, float radius) {
@@ -127,6 +154,7 @@ std::unique_ptr<rcCompactHeightfield, CompactFree> BuildCompact(rcContext& ctx, 
     rcFilterWalkableLowHeightSpans(&ctx, t.heightCells, *hf);
     std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, t.heightCells, t.climbCells, *hf, *chf)) return nullptr;
+    MarkUndersides(ctx, grid, list, static_cast<float>(t.climbCells) * c.ch, *chf);
     if (!rcErodeWalkableArea(&ctx, t.radiusCells, *chf)) return nullptr;
     MarkCarves(ctx, carves, radius, *chf);
     return chf;
@@ -156,8 +184,7 @@ std::vector<uint8_t> BuildNavTileData(const NavWorld::Grid& grid, const NavBuild
     const TileConfig t = MakeConfig(grid, settings, x, z);
     const rcConfig& c = t.cfg;
     auto chf = BuildCompact(ctx, grid, t, list, carves, settings.agentRadius);
-    if (!chf || !rcBuildDistanceField(&ctx, *chf)) return {};
-    if (!rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return {};
+    if (!chf || !Partition(ctx, settings.partition, c, *chf)) return {};
     std::unique_ptr<rcContourSet, ContourFree> cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset)) return {};
     if (cset->nconts == 0) return {};

@@ -16,7 +16,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kQueryNodes = 4096;
+constexpr int kQueryNodes = 16384;
 constexpr int kRefBits = 22;  // of a 32-bit polygon reference, the rest is the tile's salt
 constexpr int kFlagBits = 16;
 
@@ -40,6 +40,15 @@ void AddSource(NavWorld::Grid& grid, const NavSourceMesh& source, float slope) {
                             grid.triangles.data() + first * 3, count, walkable.data());
     const uint8_t code = NavAreaCode(source.area);
     for (uint8_t w : walkable) grid.codes.push_back(w ? code : 0);
+    constexpr float kUndersideY = -0.7f;  // steeper than 45 degrees below the horizontal
+    for (size_t t = first; t < first + static_cast<size_t>(count); ++t) {
+        const float* a = &grid.vertices[static_cast<size_t>(grid.triangles[t * 3]) * 3];
+        const float* b = &grid.vertices[static_cast<size_t>(grid.triangles[t * 3 + 1]) * 3];
+        const float* c = &grid.vertices[static_cast<size_t>(grid.triangles[t * 3 + 2]) * 3];
+        const Vec3 n = Cross(Vec3{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, Vec3{c[0] - a[0], c[1] - a[1], c[2] - a[2]});
+        const float length = Length(n);
+        grid.undersides.push_back(length > 0 && n.y / length < kUndersideY ? 1 : 0);
+    }
 }
 
 void AssignTiles(NavWorld::Grid& grid) {
@@ -112,7 +121,9 @@ bool NavWorld::Build(const NavBuildSettings& wanted, std::vector<NavSourceMesh> 
     if (!any) return false;
     Grid& g = *grid;
     g.cell = settings.voxelSize > 0 ? settings.voxelSize : std::max(settings.agentRadius * 0.5f, 0.05f);
-    g.height = g.cell * 0.5f;
+    // Fine heights keep a slab's top apart from its underside (see the tile builder).
+    constexpr float kMaxVoxelHeight = 0.1f;
+    g.height = std::min(g.cell * 0.5f, kMaxVoxelHeight);
     g.tileWorld = g.cell * static_cast<float>(settings.tileSize);
     g.borderCells = static_cast<int>(std::ceil(settings.agentRadius / g.cell)) + 3;
     g.origin = bounds.Min();
