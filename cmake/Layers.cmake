@@ -9,9 +9,13 @@ target_link_libraries(wb_engine
 target_include_directories(wb_engine PRIVATE ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_compile_definitions(wb_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
+# What an editor would hold: scenes, models, clips, sounds, pages.
+wavebreak_layer(wb_content src/content)
+target_link_libraries(wb_content PUBLIC wb_engine)
+
 # The top: options, settings and the wiring of the programs.
 wavebreak_layer(wb_app src/app)
-target_link_libraries(wb_app PUBLIC wb_engine PRIVATE CLI11::CLI11)
+target_link_libraries(wb_app PUBLIC wb_content PRIVATE CLI11::CLI11)
 
 add_executable(wavebreak ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(wavebreak PRIVATE wb_app)
@@ -38,3 +42,9 @@ target_link_libraries(wb_backend PUBLIC fmt::fmt nlohmann_json::nlohmann_json SQ
 add_executable(wavebreak-backend ${CMAKE_SOURCE_DIR}/backend/main.cpp)
 target_link_libraries(wavebreak-backend PRIVATE wb_backend CLI11::CLI11)
 target_compile_options(wavebreak-backend PRIVATE ${WAVEBREAK_WARNINGS})
+
+wavebreak_layer(wb_platform src/platform)
+target_link_libraries(wb_platform PUBLIC wb_engine)
+
+wavebreak_layer(wb_services src/services)
+target_link_libraries(wb_services PUBLIC wb_platform PRIVATE nlohmann_json::nlohmann_json OpenSSL::Crypto)

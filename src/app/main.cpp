@@ -5,9 +5,11 @@
 
 #include "app/Options.h"
 #include "app/Startup.h"
+#include "content/Scenes.h"
 #include "engine/core/Prefs.h"
-#include "engine/net/WebSystem.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -24,7 +26,8 @@ void RequestStop(int /*signal*/) {
 }
 
 /// Steps the game in real time, about 60 frames a second, until it asks to quit or is told to stop.
-void RunUntilQuit(Engine::Runtime& runtime) {
+void RunUntilQuit(Engine::Host& host) {
+    Engine::Runtime& runtime = host.GetRuntime();
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     Clock::time_point last = Clock::now();
@@ -32,8 +35,9 @@ void RunUntilQuit(Engine::Runtime& runtime) {
         const Clock::time_point now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
-        runtime.Step(std::min(seconds, kLongestFrameSeconds));
-        std::this_thread::sleep_until(now + kFramePeriod);
+        host.Step(std::min(seconds, kLongestFrameSeconds));
+        // With vertical sync the swap already waits; the sleep only keeps a window without it from spinning.
+        std::this_thread::sleep_until(now + kFramePeriod / 2);
     }
 }
 
@@ -41,18 +45,27 @@ void RunUntilQuit(Engine::Runtime& runtime) {
 
 int main(int argc, char** argv) {
     using namespace Wavebreak;
-    const ParseResult parsed = ParseOptions(argc, argv, {.program = Program::Game});
+    const ParseResult parsed = ParseOptions(argc, argv, {.program = Program::Game, .sceneExists = SceneExists});
     if (!parsed.options) return Leave(parsed);
     const Options& options = *parsed.options;
     if (const std::string error = OpenStorage(options); !error.empty()) {
         std::cerr << "wavebreak: " << error << '\n';
         return ParseResult::kUsageStatus;
     }
-    {
-        Engine::Runtime runtime({.seed = options.seed.value_or(FreshSeed())});
-        const Engine::WebSystem web;
-        RunUntilQuit(runtime);
+    std::string error;
+    std::unique_ptr<Engine::Host> host = Engine::Host::Open(
+        {.seed = options.seed.value_or(FreshSeed()), .size = {options.size.width, options.size.height}}, error);
+    if (!host) {
+        std::cerr << "wavebreak: " << error << '\n';
+        return 1;
     }
+    RegisterScenes();
+    if (options.scene.empty())
+        Engine::Scenes::Load(kFirstScene);
+    else
+        Engine::Scenes::Load(options.scene);
+    RunUntilQuit(*host);
+    host.reset();
     Engine::Prefs::Save();
     Engine::Prefs::Close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/Namespace.h"
 
 namespace Wavebreak {
@@ -23,11 +23,11 @@ private:
     void OnCreate() final {
         if (Instance) {
             OnDiscarded();
-            Destroy(Object());
+            Destroy(Owner());
             return;
         }
         Instance = static_cast<Service*>(this);
-        KeepAcrossScenes(Object());
+        Scenes::KeepAcrossLoads(Owner().Root());
         OnKept();
     }
 };

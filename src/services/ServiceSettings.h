@@ -11,6 +11,8 @@ struct ServiceSettings {
     std::string AdsAppKey;
     std::string GoogleWebClientId;
     std::string CommunityLink = "https://wavebreak.example/community";
+    /// Read-only files shipped with the game, such as the text table.
+    std::string AssetsFolder = WAVEBREAK_ASSETS_DIR;
 
     static ServiceSettings current;
 };

@@ -14,7 +14,7 @@ inline constexpr const char* kChipIcon = "<sprite index=0>";
 namespace Utils {
 
 /// The first descendant called `childName`, depth first; null when there is none.
-GameObject* RecursiveFindChild(const GameObject& parent, std::string_view childName);
+Object* RecursiveFindChild(const Object& parent, std::string_view childName);
 
 /// Short form with a "K" for each factor of 1000: 999, 12.3K, 1.2KK.
 std::string FormatNumber(int num);

@@ -4,16 +4,27 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiInspector.h"
 
 namespace Wavebreak::Drive {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Missing(const char* part) {
-    throw std::runtime_error(std::string(part) + " is not wired into this build yet");
+/// A finger id no device uses, so that a scripted click never mixes with the scripted touches.
+constexpr int kClickFinger = 90;
+constexpr float kFrame = 1.0f / 60;
+
+Engine::TouchPhase ToEngine(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Down: return Engine::TouchPhase::Began;
+        case TouchPhase::Move: return Engine::TouchPhase::Moved;
+        case TouchPhase::Up: break;
+    }
+    return Engine::TouchPhase::Ended;
 }
 
 }  // namespace
@@ -21,43 +32,55 @@ using Json = nlohmann::ordered_json;
 void RuntimeTarget::Step(float seconds) {
     // Every request made so far is answered before the frame, so a run does not depend on the network's speed.
     Engine::Web::WaitForReplies();
-    runtime.Step(seconds);
+    host.Step(seconds);
 }
 
 bool RuntimeTarget::IsActive(const std::string& name) {
     return Engine::Scenes::Find(name) != nullptr;
 }
 
-std::string RuntimeTarget::Click(const std::string& /*name*/) {
-    Missing("the interface toolkit");
+std::string RuntimeTarget::Click(const std::string& name) {
+    const Engine::UiInspector::ClickTarget target = Engine::UiInspector::FindClickTarget(name);
+    if (!target) return target.reason;
+    Engine::Input::InjectTouch(kClickFinger, Engine::TouchPhase::Began, target.point.x, target.point.y);
+    Step(kFrame);
+    Engine::Input::InjectTouch(kClickFinger, Engine::TouchPhase::Ended, target.point.x, target.point.y);
+    Step(kFrame);
+    return {};
 }
 
-std::string RuntimeTarget::Key(const std::string& /*key*/, bool /*down*/) {
-    Missing("input");
+std::string RuntimeTarget::Key(const std::string& key, bool down) {
+    if (Engine::KeyFromName(key) == Engine::Key::None) return "no key is called " + key;
+    Engine::Input::InjectKey(key, down);
+    return {};
 }
 
-std::string RuntimeTarget::MouseMove(float /*dx*/, float /*dy*/) {
-    Missing("input");
+std::string RuntimeTarget::MouseMove(float dx, float dy) {
+    Engine::Input::InjectMouseMove(dx, dy);
+    return {};
 }
 
-std::string RuntimeTarget::Pad(const std::string& /*control*/, float /*value*/) {
-    Missing("input");
+std::string RuntimeTarget::Pad(const std::string& control, float value) {
+    if (!Engine::Input::InjectPad(control, value)) return "no gamepad control is called " + control;
+    return {};
 }
 
-std::string RuntimeTarget::Touch(int /*id*/, TouchPhase /*phase*/, float /*x*/, float /*y*/) {
-    Missing("input");
+std::string RuntimeTarget::Touch(int id, TouchPhase phase, float x, float y) {
+    Engine::Input::InjectTouch(id, ToEngine(phase), x, y);
+    return {};
 }
 
-std::string RuntimeTarget::Type(const std::string& /*text*/) {
-    Missing("input");
+std::string RuntimeTarget::Type(const std::string& text) {
+    Engine::Input::InjectText(text);
+    return {};
 }
 
 std::vector<std::string> RuntimeTarget::Texts() {
-    Missing("the interface toolkit");
+    return Engine::UiInspector::VisibleTexts();
 }
 
 std::vector<std::string> RuntimeTarget::Buttons() {
-    Missing("the interface toolkit");
+    return Engine::UiInspector::ClickableButtons();
 }
 
 std::optional<PrefValue> RuntimeTarget::GetPref(const std::string& key) {
@@ -85,12 +108,16 @@ Json RuntimeTarget::State() {
             {"run", nullptr}};
 }
 
-std::string RuntimeTarget::Shot(const std::filesystem::path& /*file*/) {
-    Missing(options.noRender ? "drawing (and --no-render is set)" : "drawing");
+std::string RuntimeTarget::Shot(const std::filesystem::path& file) {
+    if (options.noRender) return "nothing is drawn with --no-render";
+    const std::optional<Engine::Pixels> picture = host.Shot();
+    if (!picture || picture->Empty()) return "the frame could not be drawn";
+    if (!picture->SavePng(file)) return "cannot write " + file.string();
+    return {};
 }
 
 std::string RuntimeTarget::Autoplay(float /*seconds*/) {
-    Missing("autoplay");
+    return "there is no level in scene " + Engine::Scenes::Active().Name() + " to play";
 }
 
 }  // namespace Wavebreak::Drive

@@ -2,16 +2,15 @@
 
 #include "app/Options.h"
 #include "driver/DriveTarget.h"
-#include "engine/scene/Runtime.h"
+#include "engine/host/Host.h"
 
 namespace Wavebreak::Drive {
 
-/// The driver's target over the engine itself: frames, objects, preferences and the engine's part of the state.
-/// What needs the interface toolkit, the input devices, the renderer or the game's own state fails with a message
-/// until those are wired in.
+/// The driver's target over the running game: frames, the interface, injected input, preferences, the state and
+/// screenshots. Clicks press with a finger of their own, so a locked desktop mouse does not stop them.
 class RuntimeTarget : public DriveTarget {
 public:
-    RuntimeTarget(Engine::Runtime& runtime, const Options& options) : runtime(runtime), options(options) {}
+    RuntimeTarget(Engine::Host& host, const Options& options) : host(host), options(options) {}
 
     void Step(float seconds) override;
     bool IsActive(const std::string& name) override;
@@ -30,7 +29,7 @@ public:
     std::string Autoplay(float seconds) override;
 
 private:
-    Engine::Runtime& runtime;
+    Engine::Host& host;
     const Options& options;
 };
 

@@ -5,11 +5,12 @@
 
 #include "app/Options.h"
 #include "app/Startup.h"
+#include "content/Scenes.h"
 #include "driver/RuntimeTarget.h"
 #include "driver/ScriptRunner.h"
 #include "engine/core/Prefs.h"
-#include "engine/net/WebSystem.h"
-#include "engine/scene/Runtime.h"
+#include "engine/host/Host.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::uint64_t kDriverSeed = 1;
 
 int main(int argc, char** argv) {
     using namespace Wavebreak;
-    const ParseResult parsed = ParseOptions(argc, argv, {.program = Program::Driver});
+    const ParseResult parsed = ParseOptions(argc, argv, {.program = Program::Driver, .sceneExists = SceneExists});
     if (!parsed.options) return Leave(parsed);
     const Options& options = *parsed.options;
 
@@ -36,15 +37,32 @@ int main(int argc, char** argv) {
         std::cerr << "wavebreak-drive: " << error << '\n';
         return ParseResult::kUsageStatus;
     }
+    // The driver never needs a display: it draws off screen, and only for screenshots.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    std::unique_ptr<Engine::Host> host = Engine::Host::Open({.seed = options.seed.value_or(kDriverSeed),
+                                                             .drawn = !options.noRender,
+                                                             .drawEveryFrame = false,
+                                                             .size = {options.size.width, options.size.height},
+                                                             .vsync = false},
+                                                            error);
+    if (!host) {
+        std::cerr << "wavebreak-drive: " << error << '\n';
+        return 1;
+    }
+    RegisterScenes();
+    if (options.scene.empty())
+        Engine::Scenes::Load(kFirstScene);
+    else
+        Engine::Scenes::Load(options.scene);
     int status = 0;
     {
-        Engine::Runtime runtime({.seed = options.seed.value_or(kDriverSeed)});
-        const Engine::WebSystem web;
-        Drive::RuntimeTarget target(runtime, options);
+        Drive::RuntimeTarget target(*host, options);
         Drive::ScriptRunner runner(target, std::cout);
         // A file is checked whole before it runs; standard input runs line by line as it comes.
         status = runner.RunScript(fromStandardInput ? std::cin : file, !fromStandardInput, std::cerr);
     }
+    host.reset();
     Engine::Prefs::Save();
     Engine::Prefs::Close();
     return status;

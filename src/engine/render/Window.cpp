@@ -40,6 +40,15 @@ bool StartVideo(std::string& error) {
         error = fmt::format("Cannot start the video system: {}", SDL_GetError());
         return false;
     }
+    // Without a display SDL quietly falls back to drawing into memory, which would leave a player with no window.
+    // Drawing into memory is only right when it was asked for by name, as the driver and the tests do.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+        error = "No display to open a window on: set DISPLAY or WAYLAND_DISPLAY";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         error = fmt::format("Cannot load OpenGL ES: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

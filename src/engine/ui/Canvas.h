@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// The root of a tree of elements. Canvases are drawn by rising `sortOrder`, and within one, parents before children
-/// and children in order; pointers meet them in the reverse order.
+/// The root of a tree of elements. Canvases are drawn by rising `sortOrder` (equal ones in the order they were
+/// shown), and within one, parents before children and children in order; pointers meet them in the reverse order.
+/// A canvas below another canvas is drawn and hit on its own, with its own sort order.
 class Canvas : public Component {
 public:
     int sortOrder = 0;
@@ -17,8 +18,12 @@ public:
     /// of its `UiRect`. It is drawn through the main camera, under all screen canvases, and takes no pointer input.
     bool inWorld = false;
 
+    /// Screen pixels per canvas unit; 1 for a canvas in the world, whose units are painted as pixels.
     float PixelsPerUnit() const;
+    /// For a screen canvas, the whole screen; in the world, the canvas's plane in its object's own coordinates.
     UiFrame Frame() const;
+    /// The screen, lower left at the origin, `pixelsPerUnit` pixels to the unit.
+    static UiFrame ScreenFrame(float pixelsPerUnit);
 
 private:
     void OnEnable() override;

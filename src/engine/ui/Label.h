@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-/// UTF-8 text with the markup of `ParseRichText`, wrapped at spaces and shrunk until it fits its rectangle.
+/// UTF-8 text with the markup of `ParseRichText`, wrapped at spaces and shrunk until it fits its rectangle. An
+/// `Outline` beside it rims each character. Text catches pointers only with `blocksPointer`.
 class Label : public Graphic {
 public:
     float fontSize = 36;
@@ -28,19 +29,25 @@ public:
     /// Cheap enough for every frame: layout waits until someone needs it.
     void SetText(std::string_view newText);
 
-    /// The text as it is laid out in a box of that size.
+    /// The text as it is laid out in a box of that size, in units.
     const TextLayout& LayoutIn(Vec2 box) const;
     void Paint(UiPainter& painter, const Rect& rect) const override;
+
+protected:
+    bool OpaqueAt(Vec2, const Rect&) const override { return false; }
 
 private:
     struct Cache {
         bool current = false;
+        bool markup = true;
         TextLayout::Settings settings;
         std::vector<StyledCharacter> characters;
         TextLayout layout;
     };
 
-    void PaintGlyph(UiPainter& painter, const TextLayout::Glyph& glyph, Vec2 corner) const;
+    void PaintGlyph(UiPainter& painter, const TextLayout::Glyph& glyph, Vec2 corner, Color tint, int outlinePixels,
+                    Color outlineColor) const;
+    void PaintPicture(UiPainter& painter, const TextLayout::Glyph& glyph, Vec2 corner, Color tint) const;
 
     std::string text;
     mutable Transient<Cache> cache;

@@ -10,9 +10,9 @@ struct PointerEvent {
     /// A finger's id, or `kMouse`.
     int pointerId = kMouse;
     /// In screen pixels.
-    Vec2 position;
-    Vec2 delta;
-    Vec2 pressPosition;
+    Vec2 position{0, 0};
+    Vec2 delta{0, 0};
+    Vec2 pressPosition{0, 0};
 };
 
 /// For components that answer pointers. An event goes to the live handlers of the nearest object, from the graphic

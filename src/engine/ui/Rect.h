@@ -6,8 +6,8 @@ namespace Engine {
 
 /// An upright rectangle, y up.
 struct Rect {
-    Vec2 min;
-    Vec2 max;
+    Vec2 min{0, 0};
+    Vec2 max{0, 0};
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return At({0.5f, 0.5f}); }

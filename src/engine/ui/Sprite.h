@@ -33,7 +33,8 @@ public:
     Vec2 Size() const;
     Edges Borders() const;
     bool IsSliced() const { return Borders() != Edges{}; }
-    /// Counted from the lower left and clamped into the picture. Empty for a texture, which only the GPU can read.
+    /// Counted from the lower left and clamped into the picture. Empty for a render target or a texture without
+    /// pixels, whose alpha only the GPU knows.
     std::optional<float> TexelAlpha(int x, int y) const;
 
     /// One of the two is null. The drawing stays valid for as long as it is held.

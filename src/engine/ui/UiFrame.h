@@ -9,7 +9,7 @@ class Object;
 /// Where an element lies: its rectangle about its pivot in its own units, and how those units map to screen pixels.
 struct UiFrame {
     Rect rect;
-    Vec2 origin;
+    Vec2 origin{0, 0};
     Vec2 right{1, 0};
     Vec2 up{0, 1};
 

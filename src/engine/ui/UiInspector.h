@@ -18,7 +18,7 @@ struct ClickTarget {
 
     Status status = Status::Missing;
     /// In screen pixels, when clickable.
-    Vec2 point;
+    Vec2 point{0, 0};
     /// Otherwise why not, such as "is covered by Veil".
     std::string reason;
 

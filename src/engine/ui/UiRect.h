@@ -16,7 +16,7 @@ public:
     /// The point of the element that `position` places, and about which it turns and scales.
     Vec2 pivot{0.5f, 0.5f};
     /// Of the pivot, from the anchors.
-    Vec2 position;
+    Vec2 position{0, 0};
     /// Added to the span between the anchors: the size itself while they coincide.
     Vec2 size{100, 100};
     /// Fades the element and everything below it.
@@ -36,7 +36,7 @@ public:
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 target) { position += target - LocalPosition(); }
 
-    // In pixels from the screen's lower left corner.
+    // In pixels from the screen's lower left corner; on a canvas in the world, in units of the canvas's own plane.
     Vec2 ScreenPosition() const { return UiFrame::Of(Owner()).origin; }
     void SetScreenPosition(Vec2 target);
     Rect ScreenRect() const { return UiFrame::Of(Owner()).ScreenBounds(); }

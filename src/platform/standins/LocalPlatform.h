@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/scene/Runtime.h"
 #include "platform/PlatformServices.h"
 #include "platform/standins/PlaceholderAdverts.h"
 
@@ -15,12 +16,14 @@ public:
     void LogEvent(const std::string& name, double value) override;
 };
 
-/// Hands web links to `launcher`.
+/// Hands http and https links to `launcher`, and refuses every other kind.
 class LinkOpener final : public Browser {
 public:
+    LinkOpener();
     void Open(const std::string& url) override;
 
-    std::function<void(const std::string&)> launcher;  ///< Empty where there is no desktop to open links on.
+    /// The desktop's opener, run without a shell; empty where there is no desktop, and then links are only logged.
+    std::function<void(const std::string&)> launcher;
     std::string lastOpened;
 };
 
@@ -36,7 +39,8 @@ private:
     bool tokenDelivered = false;
 };
 
-/// Answers a sign-in with `outcome`. Its tokens name this device and are accepted by the embedded backend only.
+/// Answers a sign-in with `outcome` on the next Update. Its tokens name this device's account and are accepted by the
+/// embedded backend only.
 class LocalSignIn final : public SignInProvider {
 public:
     explicit LocalSignIn(std::string provider) : provider(std::move(provider)) {}
@@ -52,11 +56,13 @@ private:
     std::function<void(const SignInResult&)> waiting;
 };
 
-/// The platform services of a machine that is no phone.
-class LocalPlatform final : public PlatformServices {
+/// The platform services of a machine that is no phone. As a frame system in the Input phase it moves itself
+/// along in real time, so that adverts and sign-ins also answer while game time stands.
+class LocalPlatform final : public PlatformServices, public Engine::FrameSystem {
 public:
-    /// Delivers what is due. Called once a frame with real seconds.
+    /// Delivers what is due after `seconds` of real time.
     void Update(float seconds);
+    void RunPhase(Engine::FramePhase phase, float deltaTime) override;
 
     Adverts& GetAdverts() override { return adverts; }
     Analytics& GetAnalytics() override { return analytics; }

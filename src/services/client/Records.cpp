@@ -1,5 +1,6 @@
 #include "services/client/Records.h"
 
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -135,6 +136,14 @@ std::optional<Reply> ReadReply(std::string_view text) {
     Reply reply;
     if (!Reader::Read(Json::parse(text, nullptr, false), reply)) return std::nullopt;
     return reply;
+}
+
+std::optional<int> ReadInteger(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || text.empty()) return std::nullopt;
+    return value;
 }
 
 template std::string WriteBody(const VerifyInitBody&);

@@ -128,4 +128,7 @@ std::string WriteBody(const Body& body);
 template <class Reply>
 std::optional<Reply> ReadReply(std::string_view text);
 
+/// A decimal integer sent as text, with nothing around it; nothing when it is none or does not fit an int.
+std::optional<int> ReadInteger(std::string_view text);
+
 }  // namespace Wavebreak

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "platform/Namespace.h"
+#include "services/client/ClientHost.h"
 #include "services/client/Records.h"
 #include "services/client/ServerTime.h"
 
@@ -14,11 +15,12 @@ namespace Wavebreak {
 class Auth;
 class PlayerUpdate;
 
-/// The backend client. Every operation returns at once; its reply is handled on a later frame, even after a scene
-/// change, so an action that touches a component must hold it by Ref. Only these replies write the profile.
+/// The backend client. Every operation returns at once; its reply is handled on a later frame, possibly after a
+/// scene change, so an action that touches a component must hold it by Ref. Only these replies write the profile.
 ///
-/// An operation that fails (no reply, an unreadable one or a refusal) leaves the profile as it was, shows
-/// "ServerError", hides the overlay it showed and runs `onFailure` instead of its action.
+/// An operation that fails (no reply, an unreadable one, or a refusal where a value was needed) leaves the profile
+/// as it was, hides the overlay it showed, shows "ServerError" and runs `onFailure` in place of its action. While no
+/// profile is loaded the message offers "Repeat" for the operations that may safely be sent again.
 class Requests : public Component {
 public:
     using Action = std::function<void()>;
@@ -26,31 +28,44 @@ public:
     /// Those of the most recently created menu object.
     static inline Ref<Auth> auth;
     static inline Ref<PlayerUpdate> playerUpdate;
+    /// Carries the update check, which ends with the menu object: the last created menu's Requests.
+    static inline Ref<Component> menuCarrier;
 
-    /// The backend's clock at the last update check.
+    /// The backend's clock at the last update check; the zero instant before the first.
     static inline DateTime DateTimeFromNet{};
 
-    /// Sends one change: a signed amount for a number, the item's id for a list, 1 for the pass.
-    static void ChangeParam(const std::string& key, int amount, Action action = {}, bool withLoading = false,
-                            Action onFailure = {});
+    /// The API's base address, ending in "/api/".
+    static std::string URL();
+
+    static void VerifySessionRequest();
+    static void AuthGuestRequest();
+    static void AuthGoogleRequest(const std::string& token);
+    static void AuthAppleRequest(const std::string& token);
+
+    /// Loads the profile and refreshes the menu. With `isVerify`, a guest is then offered the sign-in window.
+    static void InitPlayerRequest(bool isVerify, Action onFailure = {});
 
     /// Refreshes the chips behind the overlay, then runs `action`. Every purchase starts with it.
     static void CheckMoney(Action action, Action onFailure = {});
+
+    /// Sends one change: a signed amount for a number, the item's id for a list, 1 for the pass. The reply's new
+    /// value replaces the local one of `key`.
+    static void ChangeParam(const std::string& key, int amount, Action action = {}, bool withLoading = false,
+                            Action onFailure = {});
 
     struct Order {
         int price = 0;
         std::string key{};  ///< With `amount`, the change that is bought.
         int amount = 0;
-        Action onCharged{};
         Action onGranted{};
         Action onFailure{};
     };
 
-    /// Charges the price and only then sends the item, with the overlay up throughout. The price of an item that
-    /// could not be granted is paid back. An order placed while another is under way is ignored.
+    /// Charges the price and only then sends the item, behind the overlay. The price of an item that could not be
+    /// granted is paid back. An order placed while another is under way is ignored.
     static void Purchase(Order order);
 
-    /// `falsePromo` gets the translation key of the reason for a refusal.
+    /// `truePromo` gets the chips granted, `falsePromo` the translation key of the reason for a refusal.
     static void ApplyPromocode(const std::string& input, std::function<void(int)> truePromo,
                                std::function<void(const std::string&)> falsePromo);
 
@@ -59,32 +74,31 @@ public:
 
     /// Opens the package's checkout in the browser and waits, with a cancel button, until it is paid.
     static void PaymentCreate(int packageID, const std::string& currency);
+    /// Asks until the payment is confirmed, a second apart, or until StopPaymentCheck.
     static void PaymentCheck(const std::string& hash);
     static void StopPaymentCheck();
 
     /// Claims the reward for joining the community.
     static void SocialTelegram();
 
-    static void VerifySessionRequest();
-    static void AuthGuestRequest();
-    static void AuthGoogleRequest(const std::string& token);
-    static void AuthAppleRequest(const std::string& token);
+    /// Fetches the update manifest, which also sets the clock, then runs `action` (which may be empty). Runs on the
+    /// menu object and ends with it.
+    static void UpdatesRequest(Action action);
 
-    /// Loads the profile. With `isVerify`, a guest is then offered the sign-in window.
-    static void InitPlayerRequest(bool isVerify);
+    /// The Android API level; 0 elsewhere.
+    static int GetSDKLevel();
 
-    /// Starts the update check, which also sets the clock; `action` follows it. Ends when this object is hidden.
-    void CheckUpdates(Action action);
+    /// Back to the state at process start.
+    static void ResetProcess();
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
-    Routine UpdatesRequest(Action action);
-    static void SettleRefund();
+    static void ReguestGetForCheckPayment(const std::string& hash, float delaySeconds);
 
-    bool checkingUpdates = false;
+    static inline TransferId paymentCheckCoroutine = 0;
+    static inline bool purchaseUnderWay = false;
 };
 
 }  // namespace Wavebreak

@@ -5,12 +5,13 @@
 
 namespace Wavebreak {
 
-/// Keeps its forward axis pointed at the main camera.
-class Billboard : public Component {
+/// Keeps its forward axis pointed at the main camera, the object tagged "MainCamera" when it was created.
+class Billboard : public Copyable<Billboard> {
+private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    Ref<GameObject> cameraTransform;
+    Ref<Object> cameraTransform;
 };
 
 }  // namespace Wavebreak

@@ -9,14 +9,20 @@ class Button;
 
 namespace Wavebreak {
 
-/// Fades a button out through the animator on the same object, whose "Hide" clip ends with the event "OffForEvent".
-class SmoothHide : public Component {
+/// Fades a button out and then hides its object: the button stops taking clicks at once, its element fades over
+/// `kFadeSeconds` of game time, and `OffForEvent` (also reachable by name, as an animation event) hides it.
+class SmoothHide : public Copyable<SmoothHide> {
 public:
+    static constexpr float kFadeSeconds = 0.25f;
+
     void Hide(Ref<Button> button);
     void OffForEvent();
 
+    bool OnMessage(const Message& message) override;
+
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    static Routine Fade(Ref<SmoothHide> self);
 
     Ref<Button> _button;
 };

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "services/PersistentService.h"
 
 namespace Engine {
 class Image;
-class Sprite;
-}  // namespace Engine
+}
 
 namespace Wavebreak {
 
@@ -17,11 +17,14 @@ inline constexpr int kCityScene = 1;
 inline constexpr int kDesertScene = 2;
 inline constexpr int kDesertTitanScene = 3;
 
-/// The loading screen through which every scene change goes. A level hides it once it is set up; a scene that
-/// brings a copy of its own, as the menu does, hides it on arrival.
+/// The loading screen through which every scene change goes, kept for the whole process. A level hides it once it
+/// is set up; a scene that brings a copy of its own, as the menu does, hides it on arrival.
 class Loading : public PersistentService<Loading> {
 public:
-    std::vector<std::shared_ptr<const Sprite>> _sprites;
+    /// Game seconds between showing the picture and loading, so that it is drawn first.
+    static constexpr float kDelaySeconds = 0.1f;
+
+    std::vector<Sprite> _sprites;
     Ref<Image> _image;
 
     /// Shows a random picture and loads the scene 0.1 s of game time later, so the time scale must not be 0.
@@ -32,7 +35,7 @@ public:
 private:
     void OnKept() override;
     void OnDiscarded() override;
-    Routine ChangeSceneProcess(int index);
+    static Routine ChangeSceneProcess(int index);
 };
 
 }  // namespace Wavebreak

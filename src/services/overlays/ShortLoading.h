@@ -1,18 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "services/PersistentService.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Wavebreak {
 
-/// The busy overlay. It does not count its users: the first Disable hides it, whoever showed it.
-/// Children 0 and 1 are its look, child 2 the payment's cancel button and child 3 the general one.
+/// The busy overlay, kept for the whole process. It does not count its users: the first Disable hides it, whoever
+/// showed it. Children 0 and 1 are its look, child 2 the payment's cancel button and child 3 the general one.
 class ShortLoading : public PersistentService<ShortLoading> {
 public:
+    static constexpr int kPaymentCancelChild = 2;
+    static constexpr int kCancelChild = 3;
+    /// Game seconds the overlay stays up before it offers its cancel button.
+    static constexpr float kCancelAfterSeconds = 2;
+
     void Enable();
 
-    /// Also offers a cancel button once the overlay has stayed up for 2 s of game time.
+    /// Also offers the cancel button, running `forCancel`, once the overlay has stayed up for 2 s of game time.
     void Enable(std::function<void()> forCancel);
 
     /// Offers the button that gives up waiting for a payment.
@@ -20,9 +30,13 @@ public:
 
     void Disable();
 
+    bool IsShown() const;
+
 private:
     void OnKept() override;
-    Routine OfferCancel(std::function<void()> forCancel);
+    void OnDisable() override;
+    static Routine OfferCancel(Ref<ShortLoading> overlay, std::function<void()> forCancel);
+    Button* ButtonAt(int child) const;
     void Cancel();
     void CancelPayment();
 

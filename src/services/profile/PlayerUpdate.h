@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "platform/Namespace.h"
 #include "services/client/ServerTime.h"
+#include "services/profile/Progress.h"
 #include "services/profile/Skin.h"
 #include "services/profile/WeaponType.h"
 
@@ -63,6 +64,10 @@ public:
     /// Back to the state at process start.
     static void ClearProfile();
 
+    /// Where no profile has been loaded (a level started without the menu), a new player's stands in: the three
+    /// levels at 1, nothing gathered, the first gun and the first skin.
+    static void UseNewPlayerProfileUnlessLoaded();
+
     // Preference keys.
     static constexpr const char* SELECTED_SKIN = "SELECTED_SKIN";
     static constexpr const char* KEY_SOUNDS = "SOUNDS";
@@ -118,7 +123,7 @@ public:
     Ref<Label> _moneyText, _lvlText, _expText;
     Ref<Slider> _expSlider;
     Ref<Label> _caseCountText, _dailyText;
-    Ref<GameObject> _dailyNotify;
+    Ref<Object> _dailyNotify;
 
     /// Refreshes the panel, and sends a level-up when the experience covers one.
     void UpdateMenuData();
@@ -128,19 +133,14 @@ public:
     void BuyDamageUpgrageBtn();
 
 private:
-    struct LevelProgress {
-        int level;
-        int experience;
-    };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
 
     void ShowLevel();
-    static void SendLevelUp(LevelProgress reached);
-    static bool IsWaitingForNextDay();
+    void ShowUpgrades();
+    static void SendLevelUp(Progress::LevelProgress reached);
     Routine DailyCountdown();
 
     void BuyHealthUpgrage();
@@ -148,7 +148,8 @@ private:
     void BuyUpgrade(const char* key, int level);
     void DisableTimeout();
 
-    static inline std::optional<LevelProgress> levelUpInFlight;
+    /// One level-up at a time: a second refresh before the replies would send it again.
+    static inline bool levelUpInFlight = false;
 
     bool _timeout = false;
     RoutineHandle _dailyCountdown;

@@ -7,7 +7,7 @@
 
 namespace Wavebreak {
 
-/// The interface's sounds, played on the source of its own object.
+/// The interface's sounds, played on the source of its own object at the effect volume.
 class UiSoundManager : public PersistentService<UiSoundManager> {
 public:
     std::array<SoundClip, 5> _tapSounds;
@@ -18,17 +18,21 @@ public:
     SoundClip _buySound;
     SoundClip _caseRewardSound;
 
-    void PlayTapSound() { PlayAnyEffect(_audioSource, _tapSounds); }
-    void PlayPowerUpSound() { PlayAnyEffect(_audioSource, _powerUpSounds); }
-    void PlaySkinChangeSound() { PlayAnyEffect(_audioSource, _skinChangeSounds); }
-    void PlayWeaponChangeSound() { PlayEffect(_audioSource, _weaponChangeSound); }
-    void PlayPopUpSound() { PlayAnyEffect(_audioSource, _popUpSounds); }
-    void PlayRouletteSound() { PlayEffect(_audioSource, _tapSounds.front()); }
-    void PlayBuySound() { PlayEffect(_audioSource, _buySound); }
-    void PlayCaseRewardSound() { PlayEffect(_audioSource, _caseRewardSound); }
+    /// Every button.
+    void PlayTapSound();
+    /// Upgrades and several perks.
+    void PlayPowerUpSound();
+    void PlaySkinChangeSound();
+    void PlayWeaponChangeSound();
+    /// Level start.
+    void PlayPopUpSound();
+    /// Each tick of the case roulette: the first tap clip.
+    void PlayRouletteSound();
+    void PlayBuySound();
+    void PlayCaseRewardSound();
 
 private:
-    void OnKept() override { _audioSource = GetComponent<AudioSource>(); }
+    void OnKept() override;
 
     Ref<AudioSource> _audioSource;
 };

@@ -7,9 +7,12 @@
 
 namespace Wavebreak {
 
-/// A gun's sounds, played on the source of its own object.
-class WeaponSoundManager : public Component {
+/// A gun's sounds, played on the source of its own object at the effect volume.
+class WeaponSoundManager : public Copyable<WeaponSoundManager> {
 public:
+    /// Game seconds after the reload's end at which the pitch goes back to 1.
+    static constexpr float kPitchResetDelay = 0.1f;
+
     SoundClip _pickupSound;
     SoundClip _reloadSound;
     std::vector<SoundClip> _shootSounds;
@@ -19,12 +22,12 @@ public:
     void PlayShootSound() { PlayAnyEffect(_audioSource, _shootSounds); }
     void PlayEmptySound() { PlayEffect(_audioSource, _emptySound); }
 
-    /// Plays the reload clip at the pitch that makes it last `reloadTime` seconds.
+    /// Plays the reload clip at the pitch that makes it last `reloadTime` seconds, and resets the pitch after.
     void PlayReloadSound(float reloadTime);
     void ResetPitch();
 
 private:
-    void OnCreate() override { _audioSource = GetComponent<AudioSource>(); }
+    void OnCreate() override;
 
     Ref<AudioSource> _audioSource;
 };

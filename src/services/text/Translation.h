@@ -1,20 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "platform/Namespace.h"
+#include "services/text/TranslationTable.h"
 
 namespace Wavebreak {
 
-struct Translations {
-    std::string key, RU, EN;
-};
-
-/// The table of every text the player sees. Each scene holds one, created before anything that looks a text up.
+/// The table of every text the player sees, read from the assets when it is created. Each scene that shows text holds
+/// one, created before anything that looks a text up; the newest is `Instance`.
 class Translation : public Component {
 public:
     static constexpr const char* KEY_LANGUAGE = "LANGUAGE";
@@ -27,18 +24,18 @@ public:
     std::string Translate(std::string_view localizationKey) const;
 
     /// In file order.
-    const std::vector<Translations>& LocalizationList() const { return rows; }
+    const std::vector<Translations>& LocalizationList() const { return table.rows; }
 
-    /// The rows of a table file, less those without a key; nothing when the text is no such file.
-    static std::optional<std::vector<Translations>> Parse(std::string_view text);
+    /// The language to store on a device that has none: Russian for a Russian system, else English.
+    static std::string DefaultLanguage();
 
 private:
     void OnCreate() override;
 
-    std::vector<Translations> rows;
+    TranslationTable table;
 };
 
-/// Looks a text up in the current scene's table.
+/// Looks a text up in the current scene's table; the key itself when there is none.
 std::string Translate(std::string_view localizationKey);
 
 }  // namespace Wavebreak

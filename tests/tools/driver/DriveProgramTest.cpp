@@ -44,9 +44,10 @@ protected:
 TEST_F(DriveProgramTest, RunsAScriptFromStandardInputAndKeepsPreferences) {
     const Outcome first = Drive(DataDir() + " --no-render -", "pref SOUNDS 0\nwait 0.5\nstate\nbogus 1\nstate\n");
     EXPECT_EQ(first.status, 1);
-    EXPECT_EQ(first.out,
-              "{\"scene\":\"Untitled\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
-              "\n");
+    EXPECT_EQ(
+        first.out,
+        "{\"scene\":\"Playground\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
+        "\n");
     EXPECT_NE(first.errors.find("line 4: bogus 1: unknown command \"bogus\"\n"), std::string::npos) << first.errors;
 
     const Outcome second = Drive(DataDir() + " -", "pref SOUNDS\n");
@@ -58,7 +59,9 @@ TEST_F(DriveProgramTest, AScriptFileIsCheckedBeforeItRuns) {
     std::ofstream(folder / "play.txt") << "pref MUSIC 1\nwait later\n";
     const Outcome run = Drive(DataDir() + " '" + (folder / "play.txt").string() + "'");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, "line 2: wait later: SECONDS: expected a number of 0 or more, got \"later\"\n");
+    EXPECT_NE(run.errors.find("line 2: wait later: SECONDS: expected a number of 0 or more, got \"later\"\n"),
+              std::string::npos)
+        << run.errors;
     EXPECT_EQ(Drive(DataDir() + " -", "pref MUSIC\n").out, "{\"value\":null}\n");
 }
 

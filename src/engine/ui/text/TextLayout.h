@@ -50,6 +50,7 @@ private:
         float fontSize = 0;
     };
 
+    float SizeOf(const StyledCharacter& character) const;
     void Measure(std::span<const StyledCharacter> text);
     void BreakLines();
     size_t EndOfLine(size_t begin) const;
@@ -58,6 +59,8 @@ private:
 
     Settings settings;
     std::vector<Glyph> glyphs;
+    /// Unscaled, one per glyph.
+    std::vector<float> advances;
     std::vector<Line> lines;
     Vec2 size{0, 0};
     float scale = 1;

@@ -23,6 +23,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Again once the parts are given, which is usually after the component was added.
+    void OnStart() override;
     void OnDisable() override { LetGo(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -30,8 +32,8 @@ private:
     void LetGo();
 
     std::optional<int> finger;
-    Vec2 restingPosition;
-    Vec2 direction;
+    Vec2 restingPosition{0, 0};
+    Vec2 direction{0, 0};
 };
 
 }  // namespace Engine

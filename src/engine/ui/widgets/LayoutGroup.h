@@ -11,7 +11,7 @@ public:
 
     /// Children in each row: 1 makes a column. Rows are as tall as their tallest child.
     int columns = 1;
-    Vec2 spacing;
+    Vec2 spacing{0, 0};
     Edges padding;
     /// Where the block lies in the rectangle, and each child in its row: 0 is left or bottom, 1 right or top.
     Vec2 alignment{0.5f, 0.5f};

@@ -12,11 +12,11 @@ public:
     Event<> onDown, onUp, onEnter, onExit, onClick;
 
 private:
-    void OnPointerDown(const PointerEvent&) override { onDown.Fire(); }
-    void OnPointerUp(const PointerEvent&) override { onUp.Fire(); }
-    void OnPointerEnter(const PointerEvent&) override { onEnter.Fire(); }
-    void OnPointerExit(const PointerEvent&) override { onExit.Fire(); }
-    void OnPointerClick(const PointerEvent&) override { onClick.Fire(); }
+    void OnPointerDown(const PointerEvent&) override { onDown.Invoke(); }
+    void OnPointerUp(const PointerEvent&) override { onUp.Invoke(); }
+    void OnPointerEnter(const PointerEvent&) override { onEnter.Invoke(); }
+    void OnPointerExit(const PointerEvent&) override { onExit.Invoke(); }
+    void OnPointerClick(const PointerEvent&) override { onClick.Invoke(); }
 };
 
 }  // namespace Engine

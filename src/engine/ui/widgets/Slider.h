@@ -25,6 +25,7 @@ private:
     void OnEnable() override { ShowValue(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    void SetFromPointer(Vec2 screenPoint);
     void ShowValue();
 
     float min = 0;

@@ -17,6 +17,8 @@ public:
 
 private:
     void OnEnable() override { ShowMark(); }
+    /// Also each frame, for a mark given after the toggle was shown.
+    void OnLateUpdate() override;
     void OnPointerClick(const PointerEvent&) override;
     void ShowMark();
 

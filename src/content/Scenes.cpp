@@ -1,0 +1,34 @@
+#include "content/Scenes.h"
+
+#include <array>
+
+#include "content/scenes/Playground.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Wavebreak {
+namespace {
+
+struct SceneEntry {
+    int buildIndex;
+    std::string_view name;
+    void (*build)(Engine::Scene&);
+};
+
+constexpr std::array kScenes{
+    SceneEntry{0, "Playground", BuildPlayground},
+};
+
+}  // namespace
+
+void RegisterScenes() {
+    for (const SceneEntry& entry : kScenes)
+        Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
+}
+
+bool SceneExists(std::string_view name) {
+    for (const SceneEntry& entry : kScenes)
+        if (entry.name == name) return true;
+    return false;
+}
+
+}  // namespace Wavebreak

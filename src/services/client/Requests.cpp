@@ -1,0 +1,32 @@
+#include "services/client/Requests.h"
+
+#include "platform/PlatformServices.h"
+#include "services/client/Auth.h"
+#include "services/client/GameClientHost.h"
+#include "services/profile/EnginePreferences.h"
+#include "services/profile/PlayerUpdate.h"
+
+namespace Wavebreak {
+namespace {
+
+constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
+/// The first Android release that asks before showing notifications.
+constexpr int kPermissionFromApiLevel = 33;
+
+}  // namespace
+
+void Requests::OnCreate() {
+    EnginePreferences::InstallUnlessSet();
+    GameClientHost::InstallUnlessSet();
+    menuCarrier = this;
+    auth = Get<Auth>();
+    playerUpdate = Get<PlayerUpdate>();
+}
+
+void Requests::OnStart() {
+    if (!PlatformServices::IsInstalled() || GetSDKLevel() < kPermissionFromApiLevel) return;
+    PushMessaging& push = PlatformServices::Get().GetPush();
+    if (!push.HasPermission(kNotificationPermission)) push.RequestPermission(kNotificationPermission);
+}
+
+}  // namespace Wavebreak
