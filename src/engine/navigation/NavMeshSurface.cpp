@@ -15,6 +15,7 @@ NavMeshSurface::NavMeshSurface(const NavMeshSurface& other)
     : Copyable(other),
       settings(other.settings),
       collectObjects(other.collectObjects),
+      useGeometry(other.useGeometry),
       defaultArea(other.defaultArea),
       layerMask(other.layerMask) {}
 
@@ -32,7 +33,7 @@ void NavMeshSurface::OnDisable() {
 
 std::vector<NavSourceMesh> NavMeshSurface::CollectSources() const {
     const Object* root = collectObjects == NavCollectObjects::Children ? &Owner() : nullptr;
-    return GatherNavSources(Owner().OwnerScene(), root, layerMask, defaultArea);
+    return GatherNavSources(Owner().OwnerScene(), root, useGeometry, layerMask, defaultArea);
 }
 
 bool NavMeshSurface::BuildNavMesh() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/navigation/NavBuildSettings.h"
+#include "engine/navigation/NavSources.h"
 #include "engine/navigation/NavTypes.h"
 #include "engine/scene/Component.h"
 
@@ -13,14 +14,15 @@ class NavWorld;
 
 enum class NavCollectObjects { All, Children };
 
-/// Builds and holds a navigation mesh for one agent type from the render meshes of the scene or of the objects below
-/// it. Characters (objects with an agent or an obstacle, and skinned meshes) are left out, as is what a
-/// `NavMeshModifier` ignores. While enabled, its mesh serves queries and agents; several surfaces may live in a
-/// scene, one per agent type or per region. A copy has the settings but no mesh until it builds.
+/// Builds and holds a navigation mesh for one agent type from the render meshes (or the static colliders) of the
+/// scene or of the objects below it. Characters (objects with an agent or an obstacle, and skinned meshes) are left
+/// out, as is what a `NavMeshModifier` ignores. While enabled, its mesh serves queries and agents; several surfaces may
+/// live in a scene, one per agent type or per region. A copy has the settings but no mesh until it builds.
 class NavMeshSurface : public Copyable<NavMeshSurface> {
 public:
     NavBuildSettings settings;
     NavCollectObjects collectObjects = NavCollectObjects::All;
+    NavGeometry useGeometry = NavGeometry::RenderMeshes;
     /// The area of gathered geometry that no modifier overrides.
     int defaultArea = NavArea::kWalkable;
     /// Objects on layers outside the mask are not gathered.

@@ -1,5 +1,6 @@
 #include "NavFixture.h"
 #include "engine/navigation/NavMeshModifier.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace Engine::Testing {
 namespace {
@@ -118,6 +119,33 @@ TEST_F(NavMeshQueryTest, RebuildFollowsChangedGeometry) {
     EXPECT_FALSE(NavMesh::SamplePosition({2, 0, -5}, 1, NavArea::kAllAreas));
     runtime.Step(kFrame);
     EXPECT_FALSE(agent.IsOnNavMesh());
+}
+
+}  // namespace
+}  // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(NavMeshQueryTest, StaticSolidCollidersCanBeTheSource) {
+    Object& yard = scene.CreateObject("Yard");
+    auto collider = [&](Vec3 at, Vec3 size, bool trigger) -> Object& {
+        Object& o = scene.CreateObject("Collider", &yard);
+        o.transform.SetPosition(at);
+        o.Add<BoxCollider>(size).SetTrigger(trigger);
+        return o;
+    };
+    collider({60, -0.1f, 0}, {10, 0.2f, 10}, false);
+    collider({63, 1, 0}, {2, 2, 2}, false);
+    collider({60, 1, 0}, {2, 2, 2}, true);
+    Block({57, 1, 0}, {2, 2, 2}, &yard);
+    auto& surface = yard.Add<NavMeshSurface>();
+    surface.collectObjects = NavCollectObjects::Children;
+    surface.useGeometry = NavGeometry::PhysicsColliders;
+    ASSERT_TRUE(surface.BuildNavMesh());
+    EXPECT_FALSE(NavMesh::SamplePosition({63, 0, 0}, 0.3f, NavArea::kAllAreas)) << "a solid collider";
+    EXPECT_TRUE(NavMesh::SamplePosition({60, 0, 0}, 0.3f, NavArea::kAllAreas)) << "a trigger";
+    EXPECT_TRUE(NavMesh::SamplePosition({57, 0, 0}, 0.3f, NavArea::kAllAreas)) << "drawn only";
 }
 
 }  // namespace
