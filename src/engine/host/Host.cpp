@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/net/WebSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +29,8 @@ struct Host::Parts {
     PhysicsWorld physics;
     Input input;
     WebSystem web;
+    /// Joins the animation phase ahead of the animators, so that they see this frame's agent velocities.
+    NavigationSystem navigation;
     AudioSystem audio;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;

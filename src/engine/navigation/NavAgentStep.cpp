@@ -19,8 +19,10 @@ namespace {
 /// the crowd, decides how a link is crossed.
 constexpr float kLinkTriggerRadii = 2.25f;
 constexpr float kLinkTriggerMargin = 0.1f;
-/// A transform moved further than this by someone else moves the agent along.
+/// A transform moved further than this by someone else moves the agent along the mesh; further than
+/// `kTeleported`, the agent is put down afresh there.
 constexpr float kMovedByOthers = 1e-3f;
+constexpr float kTeleported = 1.0f;
 /// Below this speed the agent keeps its heading.
 constexpr float kTurnMinSpeed = 0.1f;
 /// An agent this close to its destination has arrived.
@@ -125,12 +127,16 @@ struct NavAgentSteps {
             TraverseLink(a, seconds);
             return;
         }
-        dtCrowd& crowd = *a.world->Crowd();
         const Vec3 body = a.GetTransform().Position() - kUp * a.baseOffset;
-        if (a.updatePosition && Distance(body, a.lastWritten) > kMovedByOthers) {
+        if (a.updatePosition && Distance(body, a.lastWritten) > kTeleported) {
+            a.lastWritten = body;
+            if (!a.Bind(body)) return;
+            if (a.hasDestination) a.SetDestination(a.destination);
+        } else if (a.updatePosition && Distance(body, a.lastWritten) > kMovedByOthers) {
             a.SetNextPosition(body);
             a.lastWritten = body;
         }
+        dtCrowd& crowd = *a.world->Crowd();
         dtCrowdAgent& ag = *crowd.getEditableAgent(a.crowdIndex);
         const bool arrived = a.hasDestination && DistanceToEnd(ag) <= std::max(a.stoppingDistance, kArrival);
         const bool hold = a.isStopped || arrived;

@@ -47,14 +47,15 @@ void NavigationSystem::RunPhase(FramePhase phase, float deltaTime) {
 }
 
 void NavigationSystem::Step(float seconds) {
-    std::vector<NavCarve> changed;
+    changed.clear();
     changed.swap(ForgottenCarves());
-    UpdateObstacles(seconds, changed);
-    UpdateLinks(changed);
-    RebuildChanged(changed);
+    UpdateObstacles(seconds);
+    UpdateLinks();
+    RebuildChanged();
 
     NavRegistry& r = NavRegistry::Get();
-    const std::vector<NavMeshAgent*> agents = r.agents;  // callbacks below may enable or disable agents
+    stepAgents = r.agents;  // a copy: callbacks below may enable or disable agents
+    const std::vector<NavMeshAgent*>& agents = stepAgents;
     for (NavMeshAgent* agent : agents) NavAgentStep::Before(*agent, seconds);
     if (seconds > 0)
         for (NavMeshSurface* surface : r.surfaces)
@@ -63,7 +64,7 @@ void NavigationSystem::Step(float seconds) {
     for (NavMeshAgent* agent : agents) NavAgentStep::After(*agent, seconds);
 }
 
-void NavigationSystem::UpdateObstacles(float seconds, std::vector<NavCarve>& changed) {
+void NavigationSystem::UpdateObstacles(float seconds) {
     for (NavMeshObstacle* o : NavRegistry::Get().obstacles) {
         const NavCarve now = o->WorldShape();
         if (!o->seen || Distance(now.center, o->restPosition) > o->carvingMoveThreshold) {
@@ -87,8 +88,9 @@ void NavigationSystem::UpdateObstacles(float seconds, std::vector<NavCarve>& cha
     }
 }
 
-void NavigationSystem::UpdateLinks(std::vector<NavCarve>& changed) {
-    std::vector<LinkRecord> now;
+void NavigationSystem::UpdateLinks() {
+    std::vector<LinkRecord>& now = freshLinks;
+    now.clear();
     for (const NavMeshLink* link : NavRegistry::Get().links) now.push_back({link, link->Spec()});
     auto same = [](const NavLinkSpec& a, const NavLinkSpec& b) {
         return a.start == b.start && a.end == b.end && a.width == b.width && a.bidirectional == b.bidirectional &&
@@ -103,10 +105,10 @@ void NavigationSystem::UpdateLinks(std::vector<NavCarve>& changed) {
             std::find_if(links.begin(), links.end(), [&](const LinkRecord& r) { return r.link == fresh.link; });
         if (match == links.end() || !same(match->spec, fresh.spec)) changed.push_back(AroundPoint(fresh.spec.start));
     }
-    links = std::move(now);
+    links.swap(now);
 }
 
-void NavigationSystem::RebuildChanged(const std::vector<NavCarve>& changed) {
+void NavigationSystem::RebuildChanged() {
     rebuiltTiles = 0;
     if (changed.empty()) return;
     for (NavMeshSurface* surface : NavRegistry::Get().surfaces) {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class NavMeshAgent;
+
 /// Runs navigation once a frame in the `Animation` phase, after updates and routines, so that destinations set
 /// this frame are planned at once and animators (joined after it) see the agents' fresh velocities: first it
 /// rebuilds the tiles that moved links and carving obstacles touch, then steps every surface's agents by the
@@ -36,12 +38,16 @@ private:
         NavLinkSpec spec;
     };
 
-    void UpdateObstacles(float seconds, std::vector<NavCarve>& changed);
-    void UpdateLinks(std::vector<NavCarve>& changed);
-    void RebuildChanged(const std::vector<NavCarve>& changed);
+    void UpdateObstacles(float seconds);
+    void UpdateLinks();
+    void RebuildChanged();
 
     Runtime* joined = nullptr;
     std::vector<LinkRecord> links;
+    // Kept between steps so that a steady frame allocates nothing.
+    std::vector<LinkRecord> freshLinks;
+    std::vector<NavCarve> changed;
+    std::vector<NavMeshAgent*> stepAgents;
     int rebuiltTiles = 0;
 };
 

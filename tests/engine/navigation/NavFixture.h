@@ -21,16 +21,15 @@ namespace Engine::Testing {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 /// A 20 m square floor at y 0 with a 4 m hole at x -7..-3, z 4..8, and a wall along z 0 from x -10 to 6, so that
-/// the only way between the halves is the 4 m gap at x 6..10.
-class NavFixture : public ::testing::Test {
-protected:
+/// the only way between the halves is the 4 m gap at x 6..10. It brings its own runtime.
+struct NavLevel {
     Runtime runtime;
     NavigationSystem navigation;
     Scene& scene = Scenes::Active();
     Object& level = scene.CreateObject("Level");
     Object* wall = nullptr;
 
-    NavFixture() {
+    NavLevel() {
         Slab(Vec3{0, 0, -3}, Vec2{20, 14});
         Slab(Vec3{0, 0, 9}, Vec2{20, 2});
         Slab(Vec3{-8.5f, 0, 6}, Vec2{3, 4});
@@ -83,5 +82,7 @@ protected:
         return total;
     }
 };
+
+class NavFixture : public ::testing::Test, public NavLevel {};
 
 }  // namespace Engine::Testing

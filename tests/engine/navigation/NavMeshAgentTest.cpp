@@ -47,6 +47,14 @@ TEST_F(NavMeshAgentTest, IsStoppedHoldsItAndWarpMovesIt) {
     EXPECT_FALSE(agent.HasPath());
     EXPECT_FALSE(agent.Warp({-5, 0, 6})) << "into the hole";
     EXPECT_FALSE(agent.IsOnNavMesh());
+
+    // A body moved by hand takes the agent along, which then goes on to its destination from there.
+    ASSERT_TRUE(agent.Warp({-5, 0, -5}));
+    ASSERT_TRUE(agent.SetDestination({5, 0, -5}));
+    agent.GetTransform().SetPosition({2, 0, 6});
+    runtime.Step(kFrame);
+    EXPECT_LT(Distance(agent.NextPosition(), {2, 0, 6}), 0.3f);
+    EXPECT_TRUE(StepUntil([&] { return Distance(agent.GetTransform().Position(), {5, 0, -5}) < 0.2f; }, 10));
 }
 
 TEST_F(NavMeshAgentTest, WithoutPositionUpdatesOnlyTheSimulatedAgentMoves) {
@@ -164,6 +172,36 @@ TEST_F(NavMeshAgentTest, ACarvingObstacleForcesADetourUntilItGoes) {
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
     agent.SetDestination(to);
     EXPECT_TRUE(StepUntil([&] { return Distance(agent.GetTransform().Position(), to) < 0.2f; }, 15));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+/// Two files of agents cross through the gap from opposite sides, dodging each other; where they all stand after.
+std::vector<Vec3> CrossingRun() {
+    NavLevel level;
+    level.Surface();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 8; ++i) {
+        const float x = static_cast<float>(i % 4) * 1.5f - 4;
+        agents.push_back(&level.Agent({x, 0, i < 4 ? -4.0f : 2.5f}));
+        agents.back()->SetDestination({x, 0, i < 4 ? 2.5f : -4.0f});
+    }
+    for (int i = 0; i < 240; ++i) level.runtime.Step(kFrame);
+    std::vector<Vec3> at;
+    for (NavMeshAgent* agent : agents) at.push_back(agent->GetTransform().Position());
+    return at;
+}
+
+TEST(NavDeterminismTest, TwinRunsRepeatExactly) {
+    const std::vector<Vec3> first = CrossingRun();
+    EXPECT_EQ(first, CrossingRun());
+    float moved = 0;
+    for (Vec3 p : first) moved = std::max(moved, p.x);
+    EXPECT_GT(moved, 5) << "they went through the gap";
 }
 
 }  // namespace
