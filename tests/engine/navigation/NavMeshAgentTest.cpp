@@ -1,5 +1,6 @@
 #include "NavFixture.h"
 #include "engine/navigation/NavMeshLink.h"
+#include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshObstacle.h"
 
 namespace Engine::Testing {
@@ -126,6 +127,41 @@ TEST_F(NavLinkTest, AnAgentWaitsOnALinkUntilTheGameCompletesIt) {
     EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
 }
 
+TEST_F(NavLinkTest, AgentsOutliveTheirLinkAndTheirMesh) {
+    NavMeshSurface& surface = Surface();
+    NavMeshAgent& jumper = Agent({29, 0, 0});
+    jumper.autoTraverseOffMeshLink = false;
+    NavMeshAgent& walker = Agent({-5, 0, -5});
+    ASSERT_TRUE(jumper.SetDestination({40, 0, 0}));
+    ASSERT_TRUE(walker.SetDestination({5, 0, -5}));
+    ASSERT_TRUE(StepUntil([&] { return jumper.IsOnOffMeshLink(); }, 5));
+
+    // The link goes while an agent stands on it: the agent still lands, and the link's tile loses it.
+    Destroy(*jumper.CurrentOffMeshLinkData().owner->Owner().Get<NavMeshLink>());
+    runtime.Step(kFrame);
+    EXPECT_FALSE(jumper.CurrentOffMeshLinkData().owner);
+    jumper.CompleteOffMeshLink();
+    EXPECT_GT(jumper.GetTransform().Position().x, 36);
+    runtime.Step(kFrame);
+    NavMeshPath path;
+    NavMesh::CalculatePath({29, 0, 0}, {40, 0, 0}, NavArea::kAllAreas, path);
+    EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
+
+    // The mesh goes: agents are off it and keep still until one comes back.
+    const Vec3 before = walker.GetTransform().Position();
+    surface.SetEnabled(false);
+    for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
+    EXPECT_FALSE(walker.IsOnNavMesh());
+    EXPECT_FALSE(walker.SetDestination({5, 0, -5}));
+    EXPECT_LT(Distance(walker.GetTransform().Position(), before), 0.5f);
+    surface.SetEnabled(true);
+    ASSERT_TRUE(walker.SetDestination({5, 0, -5}));
+    EXPECT_TRUE(StepUntil([&] { return Distance(walker.GetTransform().Position(), {5, 0, -5}) < 0.2f; }, 10));
+    Destroy(surface);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(walker.IsOnNavMesh());
+}
+
 TEST_F(NavLinkTest, AutomaticTraversalCrossesTheLinkAndAMaskCanForbidIt) {
     Surface();
     NavMeshAgent& agent = Agent({29, 0, 0});
@@ -202,6 +238,32 @@ TEST(NavDeterminismTest, TwinRunsRepeatExactly) {
     float moved = 0;
     for (Vec3 p : first) moved = std::max(moved, p.x);
     EXPECT_GT(moved, 5) << "they went through the gap";
+}
+
+}  // namespace
+}  // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(NavMeshAgentTest, SamplingThePathStopsWhereTheMaskEnds) {
+    constexpr int kMud = 3;
+    auto& modifier = Slab({8, 0.02f, 0}, {4, 2}).Add<NavMeshModifier>();
+    modifier.overrideArea = true;
+    modifier.area = kMud;
+    Surface();
+    NavMeshAgent& agent = Agent({-5, 0, -5});
+    ASSERT_TRUE(agent.SetDestination({-5, 0, 2}));
+    ASSERT_TRUE(StepUntil([&] { return agent.HasPath(); }, 1));
+    NavMeshHit hit;
+    EXPECT_FALSE(agent.SamplePathPosition(NavArea::kAllAreas, 2, hit)) << "2 m along, nothing in the way";
+    EXPECT_NEAR(hit.distance, 2, 1e-3f);
+    EXPECT_TRUE(agent.SamplePathPosition(~(1 << kMud), 100, hit));
+    EXPECT_EQ(hit.mask, 1 << kMud);
+    EXPECT_NEAR(hit.position.z, -1, 0.3f) << "where the path enters the mud";
+    EXPECT_GT(hit.position.x, 5);
+    EXPECT_TRUE(agent.SamplePathPosition(NavArea::kAllAreas, 100, hit)) << "the path's end";
+    EXPECT_NEAR(hit.position.z, 2, 0.2f);
 }
 
 }  // namespace
