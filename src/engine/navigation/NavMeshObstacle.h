@@ -12,7 +12,8 @@ enum class NavObstacleShape { Box, Capsule };
 /// A volume that agents' meshes go around. With `carving` it cuts a hole, widened by each mesh's agent radius,
 /// into every mesh it overlaps; by default only once it has stood still for `carvingTimeToStationary` seconds, and
 /// it is taken out again when it moves further than `carvingMoveThreshold`. Carving takes effect on the next
-/// navigation step by rebuilding the tiles it touches. The box turns with its object about y only.
+/// navigation step by rebuilding the tiles it touches. While it does not carve, agents steer round it as a circle
+/// (its radius, or a box's larger half side) moving as it moves. The box turns with its object about y only.
 class NavMeshObstacle : public Copyable<NavMeshObstacle> {
 public:
     NavObstacleShape shape = NavObstacleShape::Box;

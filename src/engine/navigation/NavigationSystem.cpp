@@ -52,6 +52,7 @@ void NavigationSystem::Step(float seconds) {
     UpdateObstacles(seconds);
     UpdateLinks();
     RebuildChanged();
+    UpdatePhantoms(seconds);
 
     NavRegistry& r = NavRegistry::Get();
     stepAgents = r.agents;  // a copy: callbacks below may enable or disable agents

@@ -3,16 +3,21 @@
 #include <vector>
 
 #include "engine/navigation/NavBuildSettings.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
 
 class NavMeshAgent;
+class NavMeshObstacle;
+class NavMeshSurface;
+class NavWorld;
 
 /// Runs navigation once a frame in the `Animation` phase, after updates and routines, so that destinations set
 /// this frame are planned at once and animators (joined after it) see the agents' fresh velocities: first it
-/// rebuilds the tiles that moved links and carving obstacles touch, then steps every surface's agents by the
-/// scaled frame time in a fixed order. Single-threaded and deterministic. Whoever wires the frame makes one and
+/// rebuilds the tiles that moved links and carving obstacles touch, puts every obstacle that is not carving among
+/// the agents as a still body they steer round, then steps every surface's agents by the scaled frame time in a
+/// fixed order. Single-threaded and deterministic. Whoever wires the frame makes one and
 /// keeps it for the runtime's life.
 class NavigationSystem : public FrameSystem {
 public:
@@ -38,7 +43,18 @@ private:
         NavLinkSpec spec;
     };
 
+    /// An obstacle that is not carving, held in a crowd as an agent that never moves by itself.
+    struct Phantom {
+        const NavMeshObstacle* obstacle;
+        Ref<NavMeshSurface> surface;
+        NavWorld* world;
+        uint32_t generation;
+        int index;
+    };
+
     void UpdateObstacles(float seconds);
+    void UpdatePhantoms(float seconds);
+    bool PhantomLives(const Phantom& phantom) const;
     void UpdateLinks();
     void RebuildChanged();
 
@@ -48,6 +64,7 @@ private:
     std::vector<LinkRecord> freshLinks;
     std::vector<NavCarve> changed;
     std::vector<NavMeshAgent*> stepAgents;
+    std::vector<Phantom> phantoms;
     int rebuiltTiles = 0;
 };
 

@@ -180,6 +180,29 @@ TEST_F(NavLinkTest, AutomaticTraversalCrossesTheLinkAndAMaskCanForbidIt) {
     EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
 }
 
+TEST_F(NavMeshAgentTest, AgentsSteerRoundAnObstacleThatDoesNotCarve) {
+    Surface();
+    Object& post = scene.CreateObject("Post");
+    post.transform.SetPosition({0, 1, -5});
+    auto& obstacle = post.Add<NavMeshObstacle>();
+    obstacle.shape = NavObstacleShape::Capsule;
+    NavMeshAgent& agent = Agent({-5, 0, -5});
+    ASSERT_TRUE(agent.SetDestination({5, 0, -5}));
+    float closest = 100;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            const Vec3 at = agent.GetTransform().Position();
+            closest = std::min(closest, Distance(Vec3{at.x, 0, at.z}, Vec3{0, 0, -5}));
+            return Distance(at, {5, 0, -5}) < 0.2f;
+        },
+        10));
+    EXPECT_GT(closest, 0.8f) << "the two radii, less a little";
+    EXPECT_FALSE(obstacle.IsCarving());
+    NavMeshPath path;
+    NavMesh::CalculatePath({-5, 0, -5}, {5, 0, -5}, NavArea::kAllAreas, path);
+    EXPECT_EQ(path.corners.size(), 2u) << "the mesh itself is whole";
+}
+
 TEST_F(NavMeshAgentTest, ACarvingObstacleForcesADetourUntilItGoes) {
     Surface();
     const Vec3 from{-5, 0, -5}, to{-5, 0, 2};
