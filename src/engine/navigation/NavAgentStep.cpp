@@ -4,6 +4,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+
 #include "engine/math/Math.h"
 #include "engine/navigation/NavAgentParams.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -27,6 +29,8 @@ constexpr float kTeleported = 1.0f;
 constexpr float kTurnMinSpeed = 0.1f;
 /// An agent this close to its destination has arrived.
 constexpr float kArrival = 0.05f;
+/// The crowd slows an agent down over this many radii before the end of its path.
+constexpr float kSlowDownRadii = 2.0f;
 
 Vec3 ToVec(const float* p) {
     return {p[0], p[1], p[2]};
@@ -144,7 +148,25 @@ struct NavAgentSteps {
         FillCrowdParams(a, a.world->FilterSlot(a.areaMask), hold, params);
         crowd.updateAgentParameters(a.crowdIndex, &params);
         if (hold) ag.vel[0] = ag.vel[1] = ag.vel[2] = 0;
+        a.stepStart = ToVec(ag.npos);
+        a.holding = hold;
         EnterLink(a, ag);
+    }
+
+    /// The crowd always slows near the end of a path; without braking, the rest of the step's way is made up.
+    static void KeepSpeedToTheEnd(NavMeshAgent& a, dtCrowdAgent& ag, float seconds) {
+        const float toEnd = DistanceToEnd(ag);
+        if (seconds <= 0 || toEnd > a.radius * kSlowDownRadii || ag.ncorners == 0) return;
+        const Vec3 at = ToVec(ag.npos);
+        const float missing = a.speed * seconds - Distance(a.stepStart, at);
+        if (missing <= 0) return;
+        const Vec3 corner = ToVec(ag.cornerVerts);
+        const Vec3 wanted = MoveTowards(at, corner, missing);
+        ag.corridor.movePosition(&wanted.x, a.world->Query(), a.world->Crowd()->getFilter(ag.params.queryFilterType));
+        std::copy(ag.corridor.getPos(), ag.corridor.getPos() + 3, ag.npos);
+        const Vec3 moved = ToVec(ag.npos) - a.stepStart;
+        const Vec3 v = moved / seconds;
+        std::copy(&v.x, &v.x + 3, ag.vel);
     }
 
     static void After(NavMeshAgent& a, float seconds) {
@@ -158,6 +180,8 @@ struct NavAgentSteps {
             if (a.Bind(at) && a.hasDestination) a.SetDestination(a.destination);
             return;
         }
+        if (!a.autoBraking && !a.holding && a.hasDestination)
+            KeepSpeedToTheEnd(a, *crowd.getEditableAgent(a.crowdIndex), seconds);
         a.nextPosition = ToVec(ag.npos);
         a.velocity = ToVec(ag.vel);
         a.desiredVelocity = ToVec(ag.dvel);

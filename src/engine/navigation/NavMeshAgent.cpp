@@ -28,7 +28,8 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       updatePosition(other.updatePosition),
       updateRotation(other.updateRotation),
       autoTraverseOffMeshLink(other.autoTraverseOffMeshLink),
-      isStopped(other.isStopped) {}
+      isStopped(other.isStopped),
+      autoBraking(other.autoBraking) {}
 
 NavMeshAgent::~NavMeshAgent() {
     NavRegistry::Remove(NavRegistry::Get().agents, this);

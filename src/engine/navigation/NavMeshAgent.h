@@ -46,6 +46,8 @@ public:
     bool autoTraverseOffMeshLink = true;
     /// Held still, keeping its path.
     bool isStopped = false;
+    /// Slows down over the last two radii before the destination; off, it keeps its speed up to the end.
+    bool autoBraking = true;
 
     NavMeshAgent() = default;
     NavMeshAgent(const NavMeshAgent& other);
@@ -104,6 +106,8 @@ private:
     Vec3 velocity{};
     Vec3 desiredVelocity{};
     Vec3 lastWritten{};
+    Vec3 stepStart{};
+    bool holding = false;
     bool onLink = false;
     OffMeshLinkData link;
 };

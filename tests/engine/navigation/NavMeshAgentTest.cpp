@@ -32,6 +32,27 @@ TEST_F(NavMeshAgentTest, ReachesItsDestinationAndStopsWithinStoppingDistance) {
     EXPECT_FALSE(agent.SetDestination({100, 0, 100})) << "no mesh there";
 }
 
+TEST_F(NavMeshAgentTest, WithoutBrakingItKeepsItsSpeedToTheEnd) {
+    Surface();
+    for (const bool braking : {true, false}) {
+        SCOPED_TRACE(braking ? "braking" : "not braking");
+        NavMeshAgent& agent = Agent({-5, 0, -5});
+        agent.autoBraking = braking;
+        agent.avoidance = false;
+        const Vec3 goal{5, 0, -5};
+        ASSERT_TRUE(agent.SetDestination(goal));
+        ASSERT_TRUE(StepUntil([&] { return Distance(agent.GetTransform().Position(), goal) < 0.4f; }, 10));
+        const float speed = Length(agent.Velocity());
+        if (braking)
+            EXPECT_LT(speed, agent.speed * 0.5f);
+        else
+            EXPECT_GT(speed, agent.speed * 0.9f);
+        ASSERT_TRUE(StepUntil([&] { return Distance(agent.GetTransform().Position(), goal) < 0.2f; }, 2));
+        Destroy(agent.Owner());
+        runtime.Step(kFrame);
+    }
+}
+
 TEST_F(NavMeshAgentTest, IsStoppedHoldsItAndWarpMovesIt) {
     Surface();
     NavMeshAgent& agent = Agent({-5, 0, -5});
