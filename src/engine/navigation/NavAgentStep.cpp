@@ -78,7 +78,7 @@ void FillCrowdParams(const NavMeshAgent& agent, int filterSlot, bool hold, dtCro
 
 struct NavAgentSteps {
     static bool EnsureBound(NavMeshAgent& a) {
-        if (a.BoundWorld() && !a.surface->IsLive()) a.Unbind();
+        if (a.BoundWorld() && (!a.surface->IsLive() || a.surface->AgentTypeId() != a.agentTypeId)) a.Unbind();
         if (a.BoundWorld()) return true;
         a.onLink = false;
         a.link = {};

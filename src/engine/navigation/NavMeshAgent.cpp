@@ -94,7 +94,8 @@ void NavMeshAgent::Unbind() {
     world = nullptr;
 }
 
-bool NavMeshAgent::IsOnNavMesh() const {
+bool NavMeshAgent::IsOnNavMesh() {
+    if (!BoundWorld() && IsLive()) Bind(updatePosition ? GetTransform().Position() - kUp * baseOffset : nextPosition);
     return BoundWorld() && (onLink || crowdIndex >= 0);
 }
 

@@ -60,7 +60,8 @@ public:
     /// Moves the agent to the mesh point nearest `position`, dropping its path; false when there is none near.
     bool Warp(Vec3 position);
 
-    bool IsOnNavMesh() const;
+    /// Whether it stands on a mesh (or a link) of its type; an agent not yet placed is placed now if it can be.
+    bool IsOnNavMesh();
     bool IsOnOffMeshLink() const { return onLink; }
     const OffMeshLinkData& CurrentOffMeshLinkData() const { return link; }
     /// Finishes the link it stands on: the agent lands at the link's end and goes on to its destination.

@@ -49,6 +49,7 @@ public:
     NavWorld* World() const { return world.get(); }
 
 protected:
+    /// A derived component that overrides these calls them, or its mesh stops serving while enabled.
     void OnEnable() override;
     void OnDisable() override;
 

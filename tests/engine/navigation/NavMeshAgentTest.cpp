@@ -12,6 +12,8 @@ TEST_F(NavMeshAgentTest, ReachesItsDestinationAndStopsWithinStoppingDistance) {
     Surface();
     NavMeshAgent& agent = Agent({-5, 0, -5});
     agent.stoppingDistance = 1.0f;
+    EXPECT_TRUE(agent.IsOnNavMesh()) << "at once, before any step";
+    EXPECT_FALSE(Agent({-5, 0, 6}).IsOnNavMesh()) << "in the hole";
     const Vec3 goal{-5, 0, 2};
     ASSERT_TRUE(agent.SetDestination(goal));
     EXPECT_TRUE(agent.PathPending() || agent.HasPath());
@@ -68,7 +70,7 @@ TEST_F(NavMeshAgentTest, IsStoppedHoldsItAndWarpMovesIt) {
     EXPECT_NEAR(agent.GetTransform().Position().y, 0, 0.2f);
     EXPECT_FALSE(agent.HasPath());
     EXPECT_FALSE(agent.Warp({-5, 0, 6})) << "into the hole";
-    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_NEAR(agent.GetTransform().Position().z, 6, 0.1f) << "stays where it was";
 
     // A body moved by hand takes the agent along, which then goes on to its destination from there.
     ASSERT_TRUE(agent.Warp({-5, 0, -5}));
