@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/scenes/Playground.h"
+#include "content/scenes/Menu.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -15,7 +15,7 @@ struct SceneEntry {
 };
 
 constexpr std::array kScenes{
-    SceneEntry{0, "Playground", BuildPlayground},
+    SceneEntry{0, "Menu", BuildMenu},
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(DriveProgramTest, RunsAScriptFromStandardInputAndKeepsPreferences) {
     EXPECT_EQ(first.status, 1);
     EXPECT_EQ(
         first.out,
-        "{\"scene\":\"Playground\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
+        "{\"scene\":\"Menu\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
         "\n");
     EXPECT_NE(first.errors.find("line 4: bogus 1: unknown command \"bogus\"\n"), std::string::npos) << first.errors;
 
