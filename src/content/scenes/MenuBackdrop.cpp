@@ -42,7 +42,7 @@ void SetTheSky() {
 Object& AddCameraAndSun(Scene& scene) {
     Object& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
-    camera.transform.SetPosition({0, 6, -22});
+    camera.transform.SetPosition({-3.5f, 6, -22});
     camera.transform.SetRotation(Euler(12, 0, 0));
     camera.Add<Camera>().fieldOfView = kFieldOfView;
     camera.Add<AudioListener>();

@@ -16,7 +16,8 @@ Object& AddSignInWindow(Scene& scene) {
     panel.Title("SignInTitle", Palette::kOrange);
     panel.Picture("Hero", Icons::Person(), 110, Palette::kTeal).At(Anchor::kTop, {0, -90});
     panel.Text("Text", Tr("SignInText"), FontSize::kBody).Band(1, -215, 150, 70);
-    Widget buttons = panel.Column("Buttons", kButtonGap).Band(0, 56, 3 * kSignInButton.y + 2 * kButtonGap);
+    // Of the two platform buttons only this device's is shown.
+    Widget buttons = panel.Column("Buttons", kButtonGap).Band(0, 70, 2 * kSignInButton.y + kButtonGap);
     buttons.TextButton("GoogleBtn", Tr("GoogleLogin"), Icons::Globe(), Palette::kBlue).Sized(kSignInButton).Hidden();
     buttons.TextButton("AppleBtn", Tr("AppleLogin"), Icons::Person(), Palette::kSlate).Sized(kSignInButton).Hidden();
     buttons.TextButton("GuestBtn", Tr("GuestLogin"), Icons::Play(), Palette::kGreen).Sized(kSignInButton);
