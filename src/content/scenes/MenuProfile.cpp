@@ -12,7 +12,7 @@ constexpr Vec2 kChipsPlate{360, 112};
 constexpr Vec2 kCasesPlate{230, 112};
 constexpr Vec2 kUpgradesPanel{800, 620};
 constexpr Vec2 kUpgradeCard{720, 220};
-constexpr Vec2 kBuyButton{250, 120};
+constexpr Vec2 kBuyButton{250, 136};
 constexpr Vec2 kDailyPlate{380, 150};
 constexpr Vec2 kPlayButton{560, 180};
 constexpr Vec2 kLeftText{0, 0.5f};

@@ -16,7 +16,7 @@ Shape Bolt() {
 }
 
 Shape Star() {
-    return Shape::Star({0, 2}, 5, 46, 20).Grown(3);
+    return Shape::Star({0, 2}, 5, 42, 18).Grown(3);
 }
 
 Shape Gun() {

@@ -41,7 +41,7 @@ WAVEBREAK_ICON(Lock, Shape::Box({0, -14}, {64, 50}, 8) + Shape::Arc({0, 12}, 20,
                          Shape::Box({-20, 8}, {11, 10}) + Shape::Box({20, 8}, {11, 10}))
 WAVEBREAK_ICON(Video, Shape::Box({-10, 0}, {60, 48}, 9) + Shape::Polygon({{22, 0}, {42, 18}, {42, -18}}).Grown(2))
 WAVEBREAK_ICON(Star, Figures::Star())
-WAVEBREAK_ICON(Person, Shape::Circle({0, 20}, 20) + Shape::Box({0, -30}, {66, 40}, 18))
+WAVEBREAK_ICON(Person, Shape::Circle({0, 20}, 20) + Shape::Box({0, -24}, {66, 40}, 18))
 WAVEBREAK_ICON(Calendar, (Shape::Box({0, -6}, {76, 66}, 9) - Shape::Box({0, -14}, {60, 38}, 4)) +
                              Shape::Box({-18, 32}, {10, 18}, 4) + Shape::Box({18, 32}, {10, 18}, 4) +
                              Shape::Box({-12, -8}, {14, 12}, 2) + Shape::Box({12, -20}, {14, 12}, 2))
@@ -49,8 +49,8 @@ WAVEBREAK_ICON(Gift, Shape::Box({0, -16}, {66, 46}, 6) + Shape::Box({0, 14}, {78
                          Shape::Arc({-12, 30}, 10, 0, 300, 7) + Shape::Arc({12, 30}, 10, -120, 180, 7))
 WAVEBREAK_ICON(Cart, Line({{-42, 30}, {-28, 30}, {-16, -12}, {32, -12}, {40, 18}, {-22, 18}}, 10) +
                          Shape::Circle({-12, -30}, 8) + Shape::Circle({26, -30}, 8))
-WAVEBREAK_ICON(Music, Shape::Circle({-16, -26}, 14) + Shape::Circle({24, -18}, 14) + Shape::Box({-5, 8}, {8, 66}) +
-                          Shape::Box({35, 16}, {8, 66}) + Shape::Polygon({{-9, 42}, {39, 50}, {39, 36}, {-9, 28}}))
+WAVEBREAK_ICON(Music, Shape::Circle({-20, -26}, 13) + Shape::Circle({20, -20}, 13) + Shape::Box({-9, 4}, {8, 58}) +
+                          Shape::Box({31, 10}, {8, 58}) + Shape::Polygon({{-13, 36}, {35, 42}, {35, 28}, {-13, 22}}))
 WAVEBREAK_ICON(Speaker, Shape::Polygon({{-40, 14}, {-18, 14}, {8, 36}, {8, -36}, {-18, -14}, {-40, -14}}).Grown(2) +
                             Shape::Arc({6, 0}, 22, -50, 50, 8) + Shape::Arc({6, 0}, 38, -50, 50, 8))
 WAVEBREAK_ICON(Globe, Shape::Circle({0, 0}, 40).Outline(8) + Shape::Box({0, 0}, {80, 7}) +
@@ -76,6 +76,25 @@ WAVEBREAK_ICON(Crosshair, Shape::Circle({0, 0}, 30).Outline(8) + Shape::Box({0, 
                               Shape::Box({-34, 0}, {26, 8}) + Shape::Circle({0, 0}, 6))
 WAVEBREAK_ICON(Bullet, Shape::Box({0, -12}, {26, 56}, 3) + Shape::Circle({0, 16}, 13) +
                            Shape::Polygon({{-13, 16}, {0, 42}, {13, 16}}))
+WAVEBREAK_ICON(Ammo, Shape::Box({-22, -10}, {18, 50}, 3) + Shape::Circle({-22, 15}, 9) +
+                         Shape::Box({0, -10}, {18, 50}, 3) + Shape::Circle({0, 15}, 9) +
+                         Shape::Box({22, -10}, {18, 50}, 3) + Shape::Circle({22, 15}, 9) +
+                         Shape::Box({0, -40}, {70, 10}, 3))
+WAVEBREAK_ICON(Grenade,
+               Shape::Circle({0, -8}, 32) + Shape::Box({0, 28}, {22, 16}, 3) + Shape::Arc({18, 30}, 12, 0, 180, 6))
+WAVEBREAK_ICON(Knife, Shape::Polygon({{-40, -4}, {30, 20}, {44, 26}, {28, 2}}).Grown(2) +
+                          Shape::Box({-34, -16}, {30, 14}, 5).Turned(20))
+WAVEBREAK_ICON(Swap, Line({{-34, 16}, {30, 16}}, 11) + Shape::Polygon({{22, 32}, {44, 16}, {22, 0}}) +
+                         Line({{34, -16}, {-30, -16}}, 11) + Shape::Polygon({{-22, 0}, {-44, -16}, {-22, -32}}))
+WAVEBREAK_ICON(Jump, Figures::Chevron().Moved({0, 20}) + Shape::Box({0, -36}, {64, 10}, 5))
+WAVEBREAK_ICON(Crouch, Figures::Chevron().Turned(180).Moved({0, -4}) + Shape::Box({0, -36}, {64, 10}, 5))
+WAVEBREAK_ICON(Run, Shape::Circle({12, 34}, 11) + Line({{4, 18}, {-6, -8}, {14, -24}, {8, -42}}, 11) +
+                        Line({{-6, -8}, {-26, -20}}, 10) + Line({{-22, 8}, {2, 14}, {22, 0}}, 9))
+WAVEBREAK_ICON(Hand, Shape::Box({0, -14}, {52, 50}, 16) + Shape::Box({-18, 18}, {12, 36}, 6) +
+                         Shape::Box({-4, 24}, {12, 44}, 6) + Shape::Box({10, 22}, {12, 40}, 6) +
+                         Shape::Box({24, 12}, {11, 30}, 5) + Shape::Box({-30, -6}, {12, 30}, 6).Turned(30))
+WAVEBREAK_ICON(Camera, (Shape::Box({0, -6}, {84, 56}, 10) + Shape::Box({-10, 26}, {30, 14}, 4)) -
+                           Shape::Circle({0, -6}, 18) + Shape::Circle({0, -6}, 10))
 WAVEBREAK_ICON(Gun, Figures::Gun())
 WAVEBREAK_ICON(Bolt, Figures::Bolt())
 WAVEBREAK_ICON(Shield, Shape::Polygon({{0, 44}, {38, 30}, {34, -8}, {0, -44}, {-34, -8}, {-38, 30}}).Grown(2))

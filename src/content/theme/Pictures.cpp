@@ -53,14 +53,14 @@ Sprite Chip() {
 
 Sprite ChipPile(int tier) {
     // Where each chip of the heap lies, in the order they are drawn; a higher tier draws more of them.
-    static constexpr std::array<Vec2, 6> kPlaces{{{0, -6}, {-30, -16}, {30, -16}, {-16, 18}, {18, 18}, {0, 36}}};
+    static constexpr std::array<Vec2, 6> kPlaces{{{0, -10}, {-26, -18}, {26, -18}, {-14, 12}, {14, 12}, {0, 30}}};
     static std::array<Sprite, kPlaces.size()> piles;
     const int clamped = std::clamp(tier, 0, static_cast<int>(kPlaces.size()) - 1);
     Sprite& pile = piles[static_cast<size_t>(clamped)];
     if (!pile) {
         Drawing drawing(kSheet);
         const Drawing chip = ChipDrawing();
-        for (int i = 0; i <= clamped; ++i) drawing.Add(chip, kPlaces[static_cast<size_t>(i)], 0.6f);
+        for (int i = 0; i <= clamped; ++i) drawing.Add(chip, kPlaces[static_cast<size_t>(i)], 0.5f);
         pile = Make(drawing);
     }
     return pile;
@@ -110,14 +110,14 @@ Sprite Case(int type) {
 }
 
 Sprite Gift() {
-    const Shape box = Shape::Box({0, -14}, {96, 70}, 8);
-    static const Sprite sprite = Make(
-        Drawing(kSheet)
-            .Blur(box.Moved({0, -5}), kShadow, 6)
-            .Fill(box, Color::Hex(0xFF6F91), Color::Hex(0xD8325A))
-            .Fill(Shape::Box({0, 26}, {108, 22}, 6), Color::Hex(0xFF8FA8))
-            .Fill(Shape::Box({0, -4}, {18, 100}, 3), Color::Hex(0xFFD645))
-            .Fill(Shape::Arc({-18, 46}, 14, 0, 320, 9) + Shape::Arc({18, 46}, 14, -140, 180, 9), Color::Hex(0xFFD645)));
+    const Shape box = Shape::Box({0, -22}, {96, 62}, 8);
+    Drawing gift(kSheet);
+    gift.Blur(box.Moved({0, -5}), kShadow, 6)
+        .Fill(box, Color::Hex(0xFF6F91), Color::Hex(0xD8325A))
+        .Fill(Shape::Box({0, 14}, {108, 22}, 6), Color::Hex(0xFF8FA8))
+        .Fill(Shape::Box({0, -12}, {18, 76}, 3), Color::Hex(0xFFD645))
+        .Fill(Shape::Arc({-15, 34}, 11, 0, 320, 8) + Shape::Arc({15, 34}, 11, -140, 180, 8), Color::Hex(0xFFD645));
+    static const Sprite sprite = Make(gift);
     return sprite;
 }
 
