@@ -77,7 +77,7 @@ Song GameTune() {
     Song song = MenuTune();
     song.tempo = 132;
     song.patterns = {Bars(bassD, padD, ""), Bars(bassD, padD, leadD)};
-    song.order = {0, 1};
+    song.order = {0, 1, 0, 1};
     return song;
 }
 
