@@ -12,39 +12,39 @@
 
 namespace Wavebreak {
 
-struct GameServices::Parts {
+struct GameServices::State {
     std::optional<Backend::EmbeddedBackend> backend;
     LocalPlatform platform;
 };
 
 std::unique_ptr<GameServices> GameServices::Open(const Options& options, std::string& error) {
     Device::current = Device::Detect(options.platform);
-    auto parts = std::make_unique<Parts>();
+    auto state = std::make_unique<State>();
     ServiceSettings& settings = ServiceSettings::current;
     if (options.UsesEmbeddedBackend()) {
         try {
-            parts->backend.emplace(options.dataDir, settings.AssetsFolder + "/BackendCatalogue.json");
+            state->backend.emplace(options.dataDir, settings.AssetsFolder + "/BackendCatalogue.json");
         } catch (const std::exception& failure) {
             error = std::string("cannot start the backend: ") + failure.what();
             return nullptr;
         }
-        settings.BackendOrigin = parts->backend->Origin();
-        settings.ApiToken = parts->backend->Token();
+        settings.BackendOrigin = state->backend->Origin();
+        settings.ApiToken = state->backend->Token();
     } else {
         settings.BackendOrigin = options.backendOrigin;
         settings.ApiToken = options.apiToken;
     }
-    Engine::Runtime::Current().AddSystem(Engine::FramePhase::Input, parts->platform);
+    Engine::Runtime::Current().AddSystem(Engine::FramePhase::Input, state->platform);
 
     // The screen keeps itself across scenes; it must know its adverts before it is first shown.
     Engine::Object& screen = Engine::Scenes::Active().CreateObject("AdvertScreen");
     screen.SetActive(false);
-    screen.Add<AdvertScreen>().adverts = &parts->platform.adverts;
+    screen.Add<AdvertScreen>().adverts = &state->platform.adverts;
     screen.SetActive(true);
-    return std::unique_ptr<GameServices>(new GameServices(std::move(parts)));
+    return std::unique_ptr<GameServices>(new GameServices(std::move(state)));
 }
 
-GameServices::GameServices(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
+GameServices::GameServices(std::unique_ptr<State> state) : state(std::move(state)) {}
 
 GameServices::~GameServices() = default;
 

@@ -18,11 +18,11 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    struct Parts;
+    struct State;
 
 private:
-    explicit GameServices(std::unique_ptr<Parts> parts);
-    std::unique_ptr<Parts> parts;
+    explicit GameServices(std::unique_ptr<State> state);
+    std::unique_ptr<State> state;
 };
 
 }  // namespace Wavebreak

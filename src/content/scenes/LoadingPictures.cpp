@@ -1,10 +1,10 @@
 #include <array>
 
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "content/theme/Figures.h"
 #include "engine/ui/paint/Drawing.h"
 
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 namespace {
 
 using Engine::Drawing;
@@ -62,4 +62,4 @@ std::vector<Sprite> LoadingPictures() {
     return pictures;
 }
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -1,6 +1,6 @@
 #include "content/scenes/Menu.h"
 
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/MenuManager.h"
@@ -11,7 +11,7 @@
 namespace Wavebreak {
 
 void BuildMenu(Engine::Scene& scene) {
-    using namespace MenuParts;
+    using namespace MenuBuild;
     // Texts first: everything after may look one up when it is created.
     AddServices(scene);
     AddOverlays(scene);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -10,7 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 namespace {
 
 constexpr float kFieldOfView = 50;
@@ -98,4 +98,4 @@ Object& AddBackdrop(Scene& scene) {
     return camera;
 }
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -1,10 +1,10 @@
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "engine/scene/Scene.h"
 #include "services/overlays/Loading.h"
 #include "services/overlays/ModalWindow.h"
 #include "services/overlays/ShortLoading.h"
 
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 namespace {
 
 constexpr Vec2 kMessageSize{1040, 560};
@@ -71,4 +71,4 @@ void AddOverlays(Scene& scene) {
     AddLoadingScreen(scene);
 }
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -1,9 +1,9 @@
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Slider.h"
 #include "services/profile/PlayerUpdate.h"
 
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 namespace {
 
 constexpr float kEdge = 44;
@@ -117,4 +117,4 @@ Widget AddProfilePanel(Widget menu, PlayerUpdate& panel) {
     return play;
 }
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -1,4 +1,4 @@
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +9,7 @@
 #include "services/sound/UiSoundManager.h"
 #include "services/text/Translation.h"
 
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 namespace {
 
 AudioSource& Speaker(Object& owner) {
@@ -39,4 +39,4 @@ void AddServices(Scene& scene) {
     scene.CreateObject("EnemySoundManager").Add<EnemySoundManager>();
 }
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -1,7 +1,7 @@
-#include "content/scenes/MenuParts.h"
+#include "content/scenes/MenuBuild.h"
 #include "engine/scene/Scene.h"
 
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 namespace {
 
 constexpr Vec2 kWindowSize{1100, 760};
@@ -26,4 +26,4 @@ Object& AddSignInWindow(Scene& scene) {
     return window;
 }
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -2,7 +2,7 @@
 
 #include "content/theme/Motion.h"
 #include "content/theme/Surfaces.h"
-#include "content/theme/WidgetParts.h"
+#include "content/theme/WidgetKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FreesPointer.h"
 #include "engine/ui/Label.h"
@@ -11,7 +11,7 @@
 
 namespace Wavebreak {
 
-using namespace WidgetParts;
+using namespace WidgetKit;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "content/theme/Motion.h"
 #include "content/theme/Surfaces.h"
 #include "content/theme/Widget.h"
-#include "content/theme/WidgetParts.h"
+#include "content/theme/WidgetKit.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
@@ -10,7 +10,7 @@
 
 namespace Wavebreak {
 
-using namespace WidgetParts;
+using namespace WidgetKit;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "content/theme/Icons.h"
 #include "content/theme/Surfaces.h"
 #include "content/theme/Widget.h"
-#include "content/theme/WidgetParts.h"
+#include "content/theme/WidgetKit.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -16,7 +16,7 @@
 
 namespace Wavebreak {
 
-using namespace WidgetParts;
+using namespace WidgetKit;
 
 namespace {
 

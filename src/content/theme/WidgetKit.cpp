@@ -1,4 +1,4 @@
-#include "content/theme/WidgetParts.h"
+#include "content/theme/WidgetKit.h"
 
 #include "content/theme/Pictures.h"
 #include "engine/ui/Label.h"
@@ -7,7 +7,7 @@
 #include "services/sound/UiSoundManager.h"
 #include "services/text/LocalizedText.h"
 
-namespace Wavebreak::WidgetParts {
+namespace Wavebreak::WidgetKit {
 
 Object& NewElement(Object& parent, std::string name, Vec2 size) {
     Object& element = parent.OwnerScene().CreateObject(std::move(name), &parent);
@@ -41,7 +41,7 @@ Button& AddButton(Object& element) {
     return button;
 }
 
-}  // namespace Wavebreak::WidgetParts
+}  // namespace Wavebreak::WidgetKit
 
 namespace Wavebreak {
 

@@ -11,7 +11,7 @@ class PlayerUpdate;
 }
 
 /// The pieces of the menu scene, one topic a file.
-namespace Wavebreak::MenuParts {
+namespace Wavebreak::MenuBuild {
 
 /// The text table, the routine host and the four sound managers with their clips.
 void AddServices(Engine::Scene& scene);
@@ -26,4 +26,4 @@ Object& AddBackdrop(Engine::Scene& scene);
 /// The pictures of the loading screen.
 std::vector<Sprite> LoadingPictures();
 
-}  // namespace Wavebreak::MenuParts
+}  // namespace Wavebreak::MenuBuild

@@ -5,7 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 
 /// Sizes and helpers shared by the files that build widgets.
-namespace Wavebreak::WidgetParts {
+namespace Wavebreak::WidgetKit {
 
 inline constexpr Vec2 kButtonSize{380, 132};
 inline constexpr float kIconButtonSize = 132;
@@ -24,4 +24,4 @@ Label& AddLabel(Object& element, const Caption& caption, float fontSize);
 /// The tap sound, the press and disabled looks.
 Button& AddButton(Object& element);
 
-}  // namespace Wavebreak::WidgetParts
+}  // namespace Wavebreak::WidgetKit
