@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebSystem.h"
@@ -28,6 +29,7 @@ struct Host::Parts {
     PhysicsWorld physics;
     Input input;
     WebSystem web;
+    AnimationSystem animation;
     AudioSystem audio;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;

@@ -39,6 +39,26 @@ btTransform ChildPose(const ColliderBinding& child, Vec3 bodyPosition, const Qua
 
 }  // namespace
 
+BodyBinding* WorldState::BindingOf(const Rigidbody& rigidbody) {
+    return rigidbody.binding;
+}
+
+void WorldState::DetachConstraints(btRigidBody& body) {
+    while (body.getNumConstraintRefs() > 0) {
+        btTypedConstraint* constraint = body.getConstraintRef(0);
+        world.removeConstraint(constraint);
+        constraint->setUserConstraintId(kConstraintDetached);
+    }
+}
+
+void WorldState::DetachAllConstraints() {
+    for (int i = world.getNumConstraints() - 1; i >= 0; --i) {
+        btTypedConstraint* constraint = world.getConstraint(i);
+        world.removeConstraint(constraint);
+        constraint->setUserConstraintId(kConstraintDetached);
+    }
+}
+
 BodyBinding& WorldState::Join(Rigidbody& rigidbody) {
     if (rigidbody.binding) return *rigidbody.binding;
     auto binding = std::make_unique<BodyBinding>();
@@ -84,6 +104,7 @@ void WorldState::LinkBody(BodyBinding& body) {
 
 void WorldState::UnlinkBody(BodyBinding& body) {
     if (!body.linked) return;
+    DetachConstraints(*body.body);
     if (body.body->getBroadphaseHandle()) world.removeRigidBody(body.body.get());
     for (ColliderBinding* child : body.children) {
         child->linked = false;

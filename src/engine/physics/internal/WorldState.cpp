@@ -46,6 +46,7 @@ WorldState::WorldState() {
 }
 
 WorldState::~WorldState() {
+    DetachAllConstraints();
     for (auto& body : bodies) {
         if (body->linked) world.removeRigidBody(body->body.get());
         body->rigidbody->binding = nullptr;

@@ -32,6 +32,9 @@ enum class BindKind {
 /// Tags on simulation objects, in their user index, saying what their user pointer is.
 inline constexpr int kColliderTag = 1;
 inline constexpr int kBodyTag = 2;
+/// A joint's constraint id while it is in the world; the world sets `kConstraintDetached` when it takes one out.
+inline constexpr int kConstraintInWorld = 1;
+inline constexpr int kConstraintDetached = 0;
 
 /// A concave mesh's search tree, shared by every collider of the same mesh.
 struct MeshShape {
@@ -179,6 +182,12 @@ struct WorldState {
     void CollectContacts();
     /// Wakes the bodies whose boxes meet the box from `low` to `high`.
     void WakeBodiesIn(const btVector3& low, const btVector3& high);
+
+    /// Takes every joint off a body, or off all, before they go; their owners see them detached.
+    void DetachConstraints(btRigidBody& body);
+    void DetachAllConstraints();
+    /// A body's record, or null outside a world.
+    static BodyBinding* BindingOf(const Rigidbody& rigidbody);
 
     BodyBinding* FindBody(const Collider& collider) const;
     /// The body a linked collider moves with, without searching the scene; the search for others.

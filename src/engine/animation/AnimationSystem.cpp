@@ -1,0 +1,32 @@
+#include "engine/animation/AnimationSystem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+AnimationSystem::AnimationSystem() : joined(&Runtime::Current()) {
+    joined->AddSystem(FramePhase::Animation, *this);
+    joined->AddSystem(FramePhase::AfterLateUpdate, *this);
+}
+
+AnimationSystem::~AnimationSystem() {
+    if (Runtime::Exists() && &Runtime::Current() == joined) joined->RemoveSystem(*this);
+}
+
+void AnimationSystem::RunPhase(FramePhase phase, float) {
+    if (phase != FramePhase::Animation && phase != FramePhase::AfterLateUpdate) return;
+    batch.clear();
+    for (const Animator* animator : Animator::LiveAnimators()) batch.push_back(animator->GetHandle());
+    const float seconds = Time::DeltaTime();
+    for (const Handle handle : batch) {
+        auto* animator = static_cast<Animator*>(Trackable::Resolve(handle));
+        if (!animator || !animator->IsLive()) continue;
+        if (phase == FramePhase::Animation)
+            animator->Evaluate(seconds);
+        else
+            animator->UpdateSkins();
+    }
+}
+
+}  // namespace Engine
