@@ -67,6 +67,14 @@ TEST_P(MenuLayoutTest, ThePanelsLieOnScreenApartAndButtonsAreThumbSized) {
         for (size_t j = i + 1; j < panels.size(); ++j)
             EXPECT_FALSE(Overlap(area, Area(panels[j]))) << panels[i] << " covers " << panels[j];
     }
+    // Inside the upgrade cards, the texts keep clear of the buy buttons.
+    for (const char* line : {"Health", "Damage"}) {
+        const Rect button = Area((std::string(line) + "BuyBtn").c_str());
+        for (const char* part : {"Name", "LevelPill", "Percent"}) {
+            const std::string path = std::string(line) + "Card/" + part;
+            EXPECT_FALSE(Overlap(Area(path.c_str()), button)) << path;
+        }
+    }
     // A thumb needs about 7 mm.
     const float thumb = screen.y * 7 / GetParam().heightMm;
     for (const char* button : {"PlayBtn", "HealthBuyBtn", "DamageBuyBtn", "GuestBtn", "OkBtn"})

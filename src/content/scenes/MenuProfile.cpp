@@ -52,11 +52,12 @@ UpgradeLine AddUpgrade(Widget column, const char* name, const char* key, Sprite 
     Widget card = column.Plate(std::string(name) + "Card", Palette::kCard).Sized(kUpgradeCard);
     card.Picture("Picture", std::move(picture), 170).At(Anchor::kLeft, {20, 0});
     card.Text("Name", Tr(key), FontSize::kHeading).At(Anchor::kTopLeft, {210, -22}, {230, 76}).Align(kLeftText);
-    Widget level = card.Plate("LevelPill", Palette::kWell).At(Anchor::kBottomLeft, {210, 28}, {150, 70});
+    Widget level = card.Plate("LevelPill", Palette::kWell).At(Anchor::kBottomLeft, {210, 28}, {136, 70});
     UpgradeLine line;
-    line.level = level.Text("Level", {}, FontSize::kBody).Get<Label>();
+    level.Picture("Up", Icons::LevelUp(), 40, Palette::kGold).At(Anchor::kLeft, {16, 0});
+    line.level = level.Text("Level", {}, FontSize::kBody).Stretch(Edges{56, 6, 16, 6}).Get<Label>();
     line.percent = card.Text("Percent", {}, FontSize::kBody)
-                       .At(Anchor::kBottomLeft, {372, 28}, {100, 70})
+                       .At(Anchor::kBottomLeft, {354, 28}, {86, 70})
                        .Tint(accent)
                        .Get<Label>();
     Widget buy =

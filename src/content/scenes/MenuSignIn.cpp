@@ -4,7 +4,7 @@
 namespace Wavebreak::MenuBuild {
 namespace {
 
-constexpr Vec2 kWindowSize{1100, 760};
+constexpr Vec2 kWindowSize{1100, 700};
 constexpr Vec2 kSignInButton{680, 124};
 constexpr float kButtonGap = 26;
 
