@@ -32,6 +32,7 @@ Widget Widget::Element(std::string name, Vec2 size) const {
 }
 
 UiRect& Widget::PlacedArea() const {
+    if (object->Get<BarFillMark>() && object->Parent()) return object->Parent()->Require<UiRect>();
     return Area();
 }
 
@@ -133,6 +134,7 @@ Widget Widget::Bar(std::string name, Color color) const {
     Widget fill = track.Fill("Fill", color, Surfaces::BarFill()).Stretch(Edges::All(4));
     Image& image = fill.Get<Image>();
     image.fill = Image::Fill::Horizontal;
+    fill.Add<BarFillMark>();
     return fill;
 }
 

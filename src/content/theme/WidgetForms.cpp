@@ -117,7 +117,9 @@ Widget Widget::Field(std::string name, Caption placeholder) const {
     label.color = Palette::kInk;
     label.markup = false;
     Widget hint = field.Text("Placeholder", std::move(placeholder), FontSize::kBody).Stretch(Edges::Sides(28, 8));
-    hint.Align(Anchor::kLeft).Tint(kWhite.WithAlpha(0.5f));
+    // Dark text on white needs no rim.
+    hint.Align(Anchor::kLeft).Tint(Palette::kSlate);
+    hint.Get<Outline>().color = kWhite.WithAlpha(0);
     Widget caret =
         Widget(NewElement(field.Owner(), "Caret", {kCaretWidth, kFieldSize.y * 0.55f})).At(Anchor::kLeft, {28, 0});
     caret.Add<Image>().color = Palette::kBlue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/theme/Widget.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -16,6 +17,9 @@ inline constexpr float kTitleShare = 0.62f;
 inline constexpr float kTextMargin = 16;
 inline constexpr float kOutlineWidth = 3;
 inline constexpr float kButtonBounce = 0.04f;
+
+/// Marks the fill of a bar, whose track is what placing moves.
+class BarFillMark : public Component {};
 
 /// A new child of `parent` with a centred area of that size.
 Object& NewElement(Object& parent, std::string name, Vec2 size);
