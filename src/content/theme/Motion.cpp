@@ -41,4 +41,15 @@ void PopIn::OnUpdate() {
     if (UiRect* area = Get<UiRect>()) area->swell = kStartSwell + (1 - kStartSwell) * eased;
 }
 
+void FadeIn::OnEnable() {
+    seconds = 0;
+    if (UiRect* area = Get<UiRect>()) area->opacity = kStartOpacity;
+}
+
+void FadeIn::OnUpdate() {
+    if (seconds >= kSeconds) return;
+    seconds = std::min(seconds + Time::UnscaledDeltaTime(), kSeconds);
+    if (UiRect* area = Get<UiRect>()) area->opacity = kStartOpacity + (1 - kStartOpacity) * seconds / kSeconds;
+}
+
 }  // namespace Wavebreak

@@ -41,4 +41,16 @@ private:
     float seconds = kSeconds;
 };
 
+/// Fades its element in each time it is shown. It never starts fully transparent, so it takes clicks at once.
+class FadeIn : public Component {
+public:
+    static constexpr float kSeconds = 0.15f;
+    static constexpr float kStartOpacity = 0.05f;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    float seconds = kSeconds;
+};
+
 }  // namespace Wavebreak

@@ -46,6 +46,7 @@ Widget Widget::Page(std::string name, Color veil) const {
     shade.color = veil;
     shade.blocksPointer = true;
     page.Add<FreesPointer>();
+    page.Add<FadeIn>();
     return page;
 }
 
