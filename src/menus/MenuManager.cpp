@@ -7,6 +7,7 @@
 #include "services/overlays/Loading.h"
 #include "services/overlays/ModalWindow.h"
 #include "services/profile/LevelChoice.h"
+#include "services/sound/MusicManager.h"
 #include "services/sound/UiSoundManager.h"
 #include "services/text/Translation.h"
 
@@ -18,6 +19,8 @@ void MenuManager::OnCreate() {
 
 void MenuManager::OnStart() {
     RenderSettings::Current().quality = PlayerUpdate::SelectedQuality();
+    if (musicStarted && MusicManager::Instance) MusicManager::Instance->PlayMenuMusic();
+    musicStarted = true;
 }
 
 void MenuManager::OnEnable() {

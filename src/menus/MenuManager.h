@@ -38,6 +38,8 @@ private:
     void OnDisable() override;
 
     Ref<Object> selectedCharacter;
+    /// The music manager starts the menu's music itself in the scene it is first created in.
+    static inline bool musicStarted = false;
 };
 
 }  // namespace Wavebreak
