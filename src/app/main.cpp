@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/GameServices.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "content/Scenes.h"
@@ -59,6 +60,11 @@ int main(int argc, char** argv) {
         std::cerr << "wavebreak: " << error << '\n';
         return 1;
     }
+    std::unique_ptr<GameServices> services = GameServices::Open(options, error);
+    if (!services) {
+        std::cerr << "wavebreak: " << error << '\n';
+        return 1;
+    }
     RegisterScenes();
     if (options.scene.empty())
         Engine::Scenes::Load(kFirstScene);
@@ -66,6 +72,7 @@ int main(int argc, char** argv) {
         Engine::Scenes::Load(options.scene);
     RunUntilQuit(*host);
     host.reset();
+    services.reset();
     Engine::Prefs::Save();
     Engine::Prefs::Close();
 }

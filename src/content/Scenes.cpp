@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/kit/InputAsset.h"
-#include "content/scenes/Playground.h"
+#include "content/scenes/Menu.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -16,7 +16,7 @@ struct SceneEntry {
 };
 
 constexpr std::array kScenes{
-    SceneEntry{0, "Playground", BuildPlayground},
+    SceneEntry{0, "Menu", BuildMenu},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GameServices.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "content/Scenes.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
         std::cerr << "wavebreak-drive: " << error << '\n';
         return 1;
     }
+    std::unique_ptr<GameServices> services = GameServices::Open(options, error);
+    if (!services) {
+        std::cerr << "wavebreak-drive: " << error << '\n';
+        return 1;
+    }
     RegisterScenes();
     if (options.scene.empty())
         Engine::Scenes::Load(kFirstScene);
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
         status = runner.RunScript(fromStandardInput ? std::cin : file, !fromStandardInput, std::cerr);
     }
     host.reset();
+    services.reset();
     Engine::Prefs::Save();
     Engine::Prefs::Close();
     return status;
