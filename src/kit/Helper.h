@@ -158,6 +158,8 @@ void ManageBodyCollider(Object* bodyPart, AIController& controller, BodyPartColl
 /// The hand-made form: one zone per listed collider, the first keeping the attacker list; no bone is touched.
 void ManageBodyColliders(const std::vector<AIHelper::GenericCollider>& colliders, AIController& controller);
 void ManageBodyCollider(Object* collider, AIController& controller, float multiplier, bool firstCollider);
+/// A character's eleven bones, by the same table and the character's damage factors.
+void ManageBodyColliders(const std::vector<Ref<Object>>& BodyParts, Controller& controller);
 
 // Utilities.
 std::vector<bool> ButtonsStatus(int size);

@@ -5,6 +5,7 @@
 #include "kit/BodyPartCollider.h"
 #include "kit/Helper.h"
 #include "kit/ai/AIController.h"
+#include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts::Helper {
 namespace {
@@ -17,7 +18,8 @@ constexpr std::array<BodyPart, AIController::kBodyPartCount> kZones{
     BodyPart::Legs, BodyPart::Hands, BodyPart::Hands, BodyPart::Hands, BodyPart::Hands,
 };
 
-float MultiplierOf(const AIController& controller, BodyPart part) {
+template <class Owner>
+float MultiplierOf(const Owner& controller, BodyPart part) {
     switch (part) {
         case BodyPart::Head: return controller.headMultiplier;
         case BodyPart::Hands: return controller.handsMultiplier;
@@ -35,7 +37,25 @@ BodyPartCollider& AddZone(Object& bone, AIController& controller, float multipli
     return zone;
 }
 
+/// Ragdoll bones carry their own bodies; alive, the animation moves them.
+void HoldBody(Object& bone) {
+    if (auto* body = bone.Get<Rigidbody>()) body->isKinematic = true;
+}
+
 }  // namespace
+
+void ManageBodyColliders(const std::vector<Ref<Object>>& BodyParts, Controller& controller) {
+    for (size_t i = 0; i < kZones.size() && i < BodyParts.size(); ++i) {
+        Object* bone = BodyParts[i].Get();
+        if (!bone) continue;
+        auto& zone = bone->Add<BodyPartCollider>();
+        zone.controller = &controller;
+        zone.bodyPart = kZones[i];
+        zone.damageMultiplayer = MultiplierOf(controller, kZones[i]);
+        zone.checkColliders = i == 0;
+        HoldBody(*bone);
+    }
+}
 
 void ManageBodyColliders(const std::vector<Ref<Object>>& BodyParts, AIController& controller) {
     for (size_t i = 0; i < kZones.size() && i < BodyParts.size(); ++i)
@@ -48,8 +68,7 @@ void ManageBodyCollider(Object* bodyPart, AIController& controller, BodyPartColl
                         float multiplier) {
     if (!bodyPart) return;
     AddZone(*bodyPart, controller, multiplier).bodyPart = bodyPartType;
-    // Ragdoll bones carry their own bodies; alive, the animation moves them.
-    if (auto* body = bodyPart->Get<Rigidbody>()) body->isKinematic = true;
+    HoldBody(*bodyPart);
 }
 
 void ManageBodyColliders(const std::vector<AIHelper::GenericCollider>& colliders, AIController& controller) {

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "kit/CharacterHelper.h"
+#include "kit/Namespace.h"
+#include "kit/input/HudSticks.h"
+
+/// What the character controller needs of the camera rig, the weapon inventory and the HUD root. Each is a
+/// component the real class derives from and overrides; the controller holds them by reference and skips a step
+/// whose peer is missing. The defaults answer as a character without that peer would.
+namespace Halvorn::Brask::Scripts {
+
+/// The camera rig on the character's camera object.
+class CharacterCamera : public Component {
+public:
+    /// Pitch bounds of the first-person look, degrees; the controller sets them from its middle pitch.
+    float maxMouseAbsolute = 0;
+    float minMouseAbsolute = 0;
+    /// The third-person pivot's distance from the character; the controller eases it by the movement state.
+    float cameraMovementDistance = 5;
+    /// Aiming has turned third person into first person; the camera button is refused meanwhile.
+    bool isDeepAimEnabled = false;
+
+    /// One-time set-up after the controller's and the inventory's.
+    virtual void InitializeParameters() {}
+    /// Re-reads the mode's offsets and sensitivities after a movement-type change.
+    virtual void ReloadParameters() {}
+    /// The mode's animator variables, for a remote character's set-up.
+    virtual void SetAnimVariables() {}
+    /// Switches the camera mode as the mode button asks.
+    virtual void SwitchCamera(CharacterHelper::CameraType /*from*/, CharacterHelper::CameraType /*to*/) {}
+    /// Steps through the top-down sub-modes (locked, cursor, always aimed).
+    virtual void ChangeTDMode() {}
+    /// The pivot, whose heading the character follows; null before set-up.
+    virtual Transform* MainCamera() const { return nullptr; }
+    /// The point the upper body aims at; null before set-up.
+    virtual Transform* BodyLookAtPoint() const { return nullptr; }
+};
+
+/// The weapon inventory on the character's object, with its weapon in hand.
+class CharacterInventory : public Component {
+public:
+    /// Fills the slots and takes the first usable entry when `resetWeapons`, else takes the weapon in hand again.
+    virtual void InitializeParameters(bool /*resetWeapons*/) {}
+    /// The inventory holds a weapon (not bare hands).
+    virtual bool HasAnyWeapon() const { return false; }
+    /// A weapon is in hand.
+    virtual bool HasActiveWeapon() const { return false; }
+    virtual bool ActiveWeaponReloading() const { return false; }
+    virtual bool ActiveWeaponAims() const { return false; }
+    /// The weapon's hands are placed for aiming; true without a weapon.
+    virtual bool ActiveWeaponHandsReady() const { return true; }
+    /// The current attack is a melee attack.
+    virtual bool ActiveWeaponMelee() const { return false; }
+    /// The current attack's noise factor while attacking; 1 for grenades and without a weapon.
+    virtual float AttackNoiseMultiplier() const { return 1; }
+    /// The active weapon keeps its aim through a jump; the hands are set back after landing.
+    virtual bool AimWhileJumping() const { return false; }
+    virtual void SetHandsAfterJump() {}
+    /// The instant aim toggle, which releases a held aim.
+    virtual void ToggleAim() {}
+    /// Moves the hands between the standing and the crouching pose.
+    virtual void CrouchHands() {}
+    /// Clears the first-person crouch pose of the hands.
+    virtual void ClearCrouchHands() {}
+    /// Puts the weapon back into the pose of the current mode.
+    virtual void ResetWeaponPositions() {}
+    /// What a melee or flame contact of this character's weapon takes: the fist damage without a weapon, else the
+    /// current attack's damage; per second while the contact lasts when `perSecond` comes back set.
+    virtual float ContactDamage(bool& perSecond) const {
+        perSecond = false;
+        return 0;
+    }
+    /// Gives the eight weapon buttons their normal look back.
+    virtual void ResetWeaponButtons() {}
+};
+
+/// The HUD root and its character panel.
+class CharacterHud : public Component {
+public:
+    /// The on-screen sticks; null when the HUD has none.
+    virtual HudSticks* Sticks() { return nullptr; }
+    virtual void SetHealthText(std::string_view /*text*/) {}
+    virtual void SetHealthBar(float /*fill*/, Color /*color*/) {}
+    /// Shows the blood overlay at this opacity.
+    virtual void SetBlood(float /*alpha*/) {}
+    /// Shows or hides the on-screen buttons of a phone.
+    virtual void ShowMobileButtons(bool /*show*/) {}
+    /// Sets up the on-screen buttons for this character.
+    virtual void BindMobileButtons(Component& /*character*/) {}
+    /// Hides the character panel, as at death.
+    virtual void DisableCharacterUI() {}
+    /// Shows the character panel for single play.
+    virtual void ActivateCharacterUI() {}
+};
+
+}  // namespace Halvorn::Brask::Scripts

@@ -1,0 +1,74 @@
+// Health: damage from the kit's sources, the HUD's health display, and death as a ragdoll.
+#include "engine/animation/Animator.h"
+#include "engine/animation/Ragdoll.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "kit/controller/Controller.h"
+
+namespace Halvorn::Brask::Scripts {
+
+void Controller::Damage(float damage, std::string_view attackType, const Helper::ActorID& attacker) {
+    TakingDamage(damage, attackType, false, attacker);
+}
+
+void Controller::Damage(float damage) {
+    TakingDamage(damage, "enemy", false, {});
+}
+
+void Controller::TakingDamageFromColliders(Object& attacker, std::string_view type) {
+    auto* other = attacker.Get<Controller>();
+    if (!other || other == this) return;
+    // Single play has no teams: another character may always hurt this one.
+    bool perSecond = false;
+    float damage = other->inventoryManager ? other->inventoryManager->ContactDamage(perSecond) : 0;
+    if (perSecond) damage *= Time::DeltaTime();
+    TakingDamage(damage, type, false, {});
+}
+
+void Controller::TakingDamage(float damage, std::string_view attackType, bool, const Helper::ActorID& attacker) {
+    if (health <= 0) return;
+    if (oneShotOneKill) damage = ControllerRules::OneShotDamage(health);
+    // The gap between damage sounds counts hits, and seconds of fire.
+    currentDamageSoundsDelay += attackType == "fire" ? Time::DeltaTime() : 1;
+    if (audioSource && !damageSounds.empty() && currentDamageSoundsDelay >= float(playDamageSoundsDelay)) {
+        currentDamageSoundsDelay = 0;
+        const auto& clip = damageSounds[size_t(Random::Range(0, int(damageSounds.size())))];
+        if (clip) audioSource->PlayOneShot(clip);
+    }
+    health -= damage;
+    ControlHealth(attackType, attacker);
+}
+
+void Controller::ControlHealth(std::string_view attackType, const Helper::ActorID& attacker) {
+    if (UIManager) {
+        UIManager->SetHealthText(ControllerRules::HealthText(health));
+        UIManager->SetBlood(ControllerRules::BloodAlpha(health));
+        const float fill = healthPercent > 0 ? health / healthPercent : 0;
+        UIManager->SetHealthBar(fill, ControllerRules::HealthColor(health));
+    }
+    if (health <= 0) Death(attackType, attacker);
+}
+
+void Controller::Death(std::string_view, const Helper::ActorID&) {
+    ReleaseCursor();
+    for (const Ref<Object>& bone : BodyParts)
+        if (bone)
+            if (auto* body = bone->Get<Rigidbody>()) body->isKinematic = false;
+    if (auto* ragdoll = Owner().Get<Ragdoll>()) ragdoll->SetActive(true);
+    if (UIManager) {
+        if (inventoryManager) inventoryManager->ResetWeaponButtons();
+        UIManager->DisableCharacterUI();
+        if (IsMobile()) UIManager->ShowMobileButtons(false);
+    }
+    if (anim) anim->SetEnabled(false);
+    if (inventoryManager) {
+        inventoryManager->SetEnabled(false);
+        inventoryManager->StopAllRoutines();
+    }
+    SetEnabled(false);
+    if (CameraController) CameraController->SetEnabled(false);
+}
+
+}  // namespace Halvorn::Brask::Scripts

@@ -1,0 +1,155 @@
+// Creation, the first frame, re-enabling and the set-up they run.
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/widgets/FloatingJoystick.h"
+#include "kit/Helper.h"
+#include "kit/controller/Controller.h"
+#include "kit/input/ProjectSettings.h"
+
+namespace Halvorn::Brask::Scripts {
+namespace {
+
+constexpr float kSkinWidth = 0.01f, kCapsuleHeight = 1, kCapsuleRadius = 0.35f, kSlopeLimit = 90;
+
+}  // namespace
+
+void Controller::OnCreate() {
+    inventoryManager = Owner().Get<CharacterInventory>();
+    if (!UIManager) UIManager = Scenes::Active().FindAnyOf<CharacterHud>();
+    floatingJoystick = Scenes::Active().FindAnyOf<FloatingJoystick>();
+}
+
+void Controller::OnStart() {
+    Helper::ManageBodyColliders(BodyParts, *this);
+    if (BodyObjects.TopBody) {
+        Object& probe = Scenes::Active().CreateObject("ColliderToCheckObjects", BodyObjects.TopBody.Get());
+        ColliderToObjectsDetection = &probe;
+    }
+    if (!firstSceneStart) return;
+    InitializeParameters();
+    if (inventoryManager) inventoryManager->InitializeParameters(true);
+    if (CameraController) CameraController->InitializeParameters();
+    firstSceneStart = false;
+    if (UIManager) UIManager->SetHealthBar(1, Color{0, 1, 0, 1});
+}
+
+void Controller::OnEnable() {
+    if (firstSceneStart) return;
+    StopAllRoutines();
+    InitializeParameters();
+    if (inventoryManager) {
+        inventoryManager->StopAllRoutines();
+        inventoryManager->InitializeParameters(false);
+    }
+}
+
+void Controller::InitializeParameters() {
+    if (firstSceneStart) FirstSetUp();
+    EverySetUp();
+}
+
+void Controller::FirstSetUp() {
+    projectSettings = ProjectSettings::Load();
+    emulateTDModeLikeTP = false;
+    if (!damageSounds.empty()) {
+        audioSource = Owner().Get<AudioSource>();
+        if (!audioSource) audioSource = &Owner().Add<AudioSource>();
+    }
+    ChooseCameraMode();
+    healthPercent = health;
+    ActiveCharacter = true;
+    if (UIManager) UIManager->ActivateCharacterUI();
+    if (!projectSettings)
+        Log::Error("<color=red>Missing component</color> [Project Settings]. Please reimport this kit.");
+    characterController = Owner().Get<CharacterController>();
+    if (!characterController) characterController = &Owner().Add<CharacterController>();
+    if (UIManager) {
+        const bool mobile = IsMobile();
+        if (mobile) UIManager->BindMobileButtons(*this);
+        UIManager->ShowMobileButtons(mobile);
+    }
+    StartRoutine(SetDefaultHeight(), "SetDefaultHeight");
+    if (DirectionObject) DirectionObject->transform.SetLocalEulerAngles(CharacterOffset.directionObjRotation);
+    if (handDirectionObject)
+        handDirectionObject->transform.SetLocalEulerAngles(CharacterOffset.handsDirectionObjRotation);
+    if (!isRemoteCharacter) Helper::ChangeLayersRecursively(GetTransform(), "Character");
+    if (!noiseCollider) noiseCollider = &Helper::CreateNoiseCollider(GetTransform());
+}
+
+void Controller::ChooseCameraMode() {
+    using CameraType = CharacterHelper::CameraType;
+    const auto& p = CameraParameters;
+    if (p.activeFP && TypeOfCamera == CameraType::FirstPerson) return;
+    if (p.activeTP && TypeOfCamera == CameraType::ThirdPerson) return;
+    if (p.activeTD && TypeOfCamera != CameraType::TopDown && p.activeFP) {
+        TypeOfCamera = CameraType::FirstPerson;
+    } else if (p.activeTD && (p.alwaysTDAim || p.lockCamera)) {
+        TypeOfCamera = CameraType::TopDown;
+    } else if (p.activeTD) {
+        TypeOfCamera = CameraType::ThirdPerson;
+        emulateTDModeLikeTP = true;
+    } else if (p.activeFP) {
+        TypeOfCamera = CameraType::FirstPerson;
+    } else if (p.activeTP) {
+        TypeOfCamera = CameraType::ThirdPerson;
+    } else {
+        Log::Error("Please select any active camera view.");
+    }
+}
+
+void Controller::EverySetUp() {
+    if (UIManager) UIManager->SetHealthText(ControllerRules::HealthText(health));
+    isCrouch = isSprint = isJump = flyingUp = false;
+    MoveVector = {0, 0, 0};
+    currentDamageSoundsDelay = float(playDamageSoundsDelay);
+    // A re-enable in mid-jump must not leave the feet unplanted.
+    SmoothIKSwitch = 1;
+    ResetAnimator();
+    if (!CameraController || !thisCamera) {
+        for (CharacterCamera* rig : Scenes::Active().FindAllOf<CharacterCamera>(true)) {
+            if (rig->GetTransform().Parent() != &GetTransform()) continue;
+            CameraController = rig;
+            thisCamera = &rig->Owner();
+        }
+    }
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    defaultGravity = currentGravity = world ? world->Gravity().y : PhysicsWorld::kDefaultGravity;
+    ResetCapsule();
+    SetFlag("Movement in All Directions",
+            TypeOfCamera == CharacterHelper::CameraType::ThirdPerson &&
+                (movementType == CharacterHelper::MovementType::AllDirections || isAlwaysTpAimEnabled));
+    if (isRemoteCharacter) {
+        if (CameraController) CameraController->SetAnimVariables();
+        return;
+    }
+    if (thisCamera) thisCamera->SetActive(true);
+    SubscribeDevices();
+    if (CameraController) {
+        CameraController->maxMouseAbsolute = middleAngleX + CameraParameters.fpXLimitMax;
+        CameraController->minMouseAbsolute = middleAngleX + CameraParameters.fpXLimitMin;
+    }
+    Owner().tag = "Player";
+}
+
+void Controller::ResetCapsule() {
+    if (!characterController) return;
+    CharacterController& capsule = *characterController;
+    capsule.center.y = -CharacterOffset.CharacterHeight;
+    defaultCharacterCenter = capsule.center.y;
+    capsule.skinWidth = kSkinWidth;
+    capsule.height = kCapsuleHeight;
+    capsule.radius = kCapsuleRadius;
+    capsule.slopeLimit = kSlopeLimit;
+}
+
+Routine Controller::CrouchTimeout() {
+    co_await WaitForSeconds{1};
+    crouchTimeOut = true;
+}
+
+}  // namespace Halvorn::Brask::Scripts

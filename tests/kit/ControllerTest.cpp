@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "kit/BodyPartCollider.h"
+#include "kit/controller/Controller.h"
+
+namespace Halvorn::Brask::Scripts {
+
+void RegisterTestInput();
+
+namespace {
+
+/// Notes what the character shows on the HUD.
+class HudLog : public CharacterHud {
+public:
+    std::vector<std::string> texts;
+    float fill = -1, blood = -1;
+    Color color;
+    bool panelHidden = false;
+
+    void SetHealthText(std::string_view text) override { texts.emplace_back(text); }
+    void SetHealthBar(float value, Color c) override {
+        fill = value;
+        color = c;
+    }
+    void SetBlood(float alpha) override { blood = alpha; }
+    void DisableCharacterUI() override { panelHidden = true; }
+};
+
+/// The parameters the controller reads and writes, on one layer with one still state.
+std::shared_ptr<AnimatorController> Graph() {
+    auto graph = std::make_shared<AnimatorController>();
+    for (const char* name : {"OnFloor", "OnFloorForward", "Jump", "Move", "Aim", "Attack", "Pause", "Crouch", "Sprint",
+                             "HasWeaponTaken", "MoveButtonHasPressed", "PressMoveAxis", "Movement in All Directions"})
+        graph->parameters.push_back({name, ParameterType::Bool});
+    for (const char* name : {"Horizontal", "Vertical", "Angle", "CameraAngle", "FallingHeight", "Speed Devider"})
+        graph->parameters.push_back({name, ParameterType::Float});
+    LayerDef layer;
+    layer.name = "Base";
+    layer.ikPass = true;
+    StateDef idle;
+    idle.name = "Idle";
+    idle.motion.clip = std::make_shared<AnimationClip>("Idle", 1.0f);
+    layer.states.push_back(idle);
+    graph->layers.push_back(layer);
+    graph->Compile();
+    return graph;
+}
+
+/// A skeleton of hips, chest and head standing 0.9, 1.3 and 1.6 above the character's feet.
+std::shared_ptr<Skeleton> Rig() {
+    auto rig = std::make_shared<Skeleton>();
+    const int hips = rig->Add("Hips", -1, BoneLocal{{0, 0.9f, 0}}, HumanBone::Hips);
+    const int chest = rig->Add("Chest", hips, BoneLocal{{0, 0.4f, 0}}, HumanBone::Chest);
+    rig->Add("Head", chest, BoneLocal{{0, 0.3f, 0}}, HumanBone::Head);
+    return rig;
+}
+
+class ControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Layers::Define(kCharacterLayer, "Character");
+        Layers::Define(11, "Grass");
+        Layers::Define(12, "Noise Collider");
+        Layers::Define(13, "Head");
+        // As in the game: a character's capsule passes through its own hit zones.
+        world.IgnoreLayerCollision(kCharacterLayer, kCharacterLayer);
+        RegisterTestInput();
+        Box({0, -0.5f, 0}, {40, 1, 40});
+        hud = &Scenes::Active().CreateObject("UI MANAGER").Add<HudLog>();
+        Object& hero = Scenes::Active().CreateObject("Hero");
+        hero.transform.SetPosition({0, 0.02f, 0});
+        bones = rig->BuildObjects(hero);
+        hero.Add<Animator>(graph, rig);
+        controller = &hero.Add<Controller>();
+        controller->characterAnimatorController = graph;
+        controller->BodyObjects.Hips = bones[0];
+        controller->BodyObjects.TopBody = bones[1];
+        controller->BodyObjects.Head = bones[2];
+        controller->DirectionObject = bones[1];
+        for (int slot : {0, 2}) {
+            bones[size_t(slot == 0 ? 0 : 2)]->Add<SphereCollider>(0.15f);
+            bones[size_t(slot == 0 ? 0 : 2)]->Add<Rigidbody>();
+            controller->BodyParts[size_t(slot)] = bones[size_t(slot == 0 ? 0 : 2)];
+        }
+        Frames(15);  // Set-up on the first frame, heights measured 0.1 s later.
+    }
+
+    BoxCollider& Box(Vec3 position, Vec3 size) {
+        Object& box = Scenes::Active().CreateObject("Box");
+        box.transform.SetPosition(position);
+        return box.Add<BoxCollider>(size);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Step(kStep);
+    }
+    float Y() const { return controller->GetTransform().Position().y; }
+    bool OnFloor() const { return controller->GetAnimator()->GetBool("OnFloor"); }
+
+    static constexpr float kStep = 0.02f;
+    static constexpr int kCharacterLayer = 9;
+    Runtime runtime;
+    PhysicsWorld world;
+    AnimationSystem animation;
+    std::shared_ptr<AnimatorController> graph = Graph();
+    std::shared_ptr<Skeleton> rig = Rig();
+    std::vector<Object*> bones;
+    HudLog* hud = nullptr;
+    Controller* controller = nullptr;
+};
+
+TEST_F(ControllerTest, SetsUpOnTheFirstFrameAndStandsOnTheFloor) {
+    EXPECT_FALSE(controller->firstSceneStart);
+    EXPECT_TRUE(controller->ActiveCharacter);
+    EXPECT_EQ(controller->Owner().tag, "Player");
+    EXPECT_NEAR(controller->defaultHeight, 0.9f, 0.05f);
+    EXPECT_NEAR(controller->headHeight, 1.6f, 0.05f);
+    EXPECT_FLOAT_EQ(controller->defaultGravity, PhysicsWorld::kDefaultGravity);
+    EXPECT_TRUE(OnFloor());
+    ASSERT_FALSE(hud->texts.empty());
+    EXPECT_EQ(hud->texts.front(), "100");
+    auto* zone = bones[2]->Get<BodyPartCollider>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->bodyPart, BodyPartCollider::BodyPart::Head);
+    EXPECT_TRUE(bones[0]->Get<BodyPartCollider>()->checkColliders);
+    EXPECT_TRUE(bones[0]->Get<Rigidbody>()->isKinematic);
+}
+
+TEST_F(ControllerTest, AJumpRisesToItsHeightFallsAndLandsWithTheFeetWeightBack) {
+    const float ground = Y();
+    controller->Jump();
+    ASSERT_TRUE(controller->isJump);
+    EXPECT_FLOAT_EQ(controller->SmoothIKSwitch, 0);
+    float top = ground;
+    int frames = 0;
+    for (; frames < 300 && controller->isJump; ++frames) {
+        Frames(1);
+        top = std::max(top, Y());
+    }
+    EXPECT_FALSE(controller->isJump) << "landed within " << frames << " frames";
+    EXPECT_NEAR(top - ground, controller->TPSpeed.JumpHeight, 0.15f);
+    EXPECT_FLOAT_EQ(controller->SmoothIKSwitch, 1);
+    Frames(30);
+    EXPECT_NEAR(Y(), ground, 0.02f) << "the fall goes on to the floor after the ground test has landed";
+    controller->isCrouch = true;
+    controller->Jump();
+    EXPECT_FALSE(controller->isJump) << "no jump while crouched";
+}
+
+TEST_F(ControllerTest, ALowCeilingRefusesOrLimitsTheRise) {
+    struct Case {
+        float distance;  ///< Of the cast from the capsule's centre.
+        bool rises;
+        float height;
+    };
+    for (const Case c : {Case{2.9f, false, 0}, Case{3.3f, true, 2.3f}}) {
+        // The cast starts at the capsule's centre and is 0.1 wider than the capsule.
+        const float bottom = Y() + 0.51f + 0.45f + c.distance;
+        BoxCollider& ceiling = Box({0, bottom + 0.5f, 0}, {4, 1, 4});
+        Frames(2);
+        controller->Jump();
+        EXPECT_TRUE(controller->isJump);
+        EXPECT_EQ(controller->flyingUp, c.rises) << c.distance;
+        if (c.rises) {
+            EXPECT_NEAR(controller->newJumpHeight, c.height, 0.05f);
+        }
+        Frames(300);
+        EXPECT_FALSE(controller->isJump) << c.distance;
+        DestroyImmediate(ceiling.Owner());
+    }
+}
+
+TEST_F(ControllerTest, ReEnablingInMidJumpEndsTheJumpAndPlantsTheFeet) {
+    controller->Jump();
+    Frames(5);
+    ASSERT_TRUE(controller->isJump);
+    controller->SetEnabled(false);
+    controller->SetEnabled(true);
+    EXPECT_FALSE(controller->isJump);
+    EXPECT_FALSE(controller->flyingUp);
+    EXPECT_FLOAT_EQ(controller->SmoothIKSwitch, 1);
+    EXPECT_FLOAT_EQ(controller->healthPercent, 100) << "the first health stays the bar's full mark";
+}
+
+TEST_F(ControllerTest, DamageShowsOnTheHudAndDeathDropsARagdoll) {
+    controller->Damage(60, "bullet", {});
+    EXPECT_FLOAT_EQ(controller->health, 40);
+    EXPECT_EQ(hud->texts.back(), "40");
+    EXPECT_FLOAT_EQ(hud->fill, 0.4f);
+    EXPECT_FLOAT_EQ(hud->color.g, 0.54901963f);
+    EXPECT_FLOAT_EQ(hud->blood, 0);
+    controller->oneShotOneKill = true;
+    controller->Damage(1, "bullet", {});
+    EXPECT_FLOAT_EQ(controller->health, -50);
+    EXPECT_EQ(hud->texts.back(), "0");
+    EXPECT_FLOAT_EQ(hud->blood, 1);
+    EXPECT_TRUE(hud->panelHidden);
+    EXPECT_FALSE(controller->Enabled());
+    EXPECT_FALSE(controller->GetAnimator()->Enabled());
+    EXPECT_FALSE(bones[0]->Get<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(bones[2]->Get<Rigidbody>()->isKinematic);
+    const size_t shown = hud->texts.size();
+    controller->Damage(10, "bullet", {});
+    EXPECT_EQ(hud->texts.size(), shown) << "the dead take no more damage";
+}
+
+TEST_F(ControllerTest, AFirstPersonCrouchUnderACeilingLowersTheCapsuleOnce) {
+    controller->TypeOfCamera = CharacterHelper::CameraType::FirstPerson;
+    const float standing = controller->defaultCharacterCenter;
+    controller->Crouch(true, "press");
+    EXPECT_TRUE(controller->isCrouch);
+    Box({0, Y() + 2.2f + 0.5f, 0}, {4, 1, 4});
+    Frames(2);
+    controller->Crouch(false, "press");
+    EXPECT_TRUE(controller->isCrouch) << "no room to stand";
+    controller->Crouch(true, "press");
+    EXPECT_FLOAT_EQ(controller->defaultCharacterCenter, standing + controller->CrouchHeight);
+    Frames(60);
+    EXPECT_FLOAT_EQ(controller->characterController->center.y, standing + controller->CrouchHeight);
+}
+
+}  // namespace
+}  // namespace Halvorn::Brask::Scripts
