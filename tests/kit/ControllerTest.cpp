@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/BodyPartCollider.h"
+#include "kit/DamageZone.h"
 #include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -230,6 +231,19 @@ TEST_F(ControllerTest, AFirstPersonCrouchUnderACeilingLowersTheCapsuleOnce) {
     EXPECT_FLOAT_EQ(controller->defaultCharacterCenter, standing + controller->CrouchHeight);
     Frames(60);
     EXPECT_FLOAT_EQ(controller->characterController->center.y, standing + controller->CrouchHeight);
+}
+
+TEST_F(ControllerTest, ADamageZoneBurnsFivePointsASecondWhileTheCharacterStandsInIt) {
+    BoxCollider& zone = Box({0, 1, 0}, {3, 2, 3});
+    zone.Owner().Add<DamageZone>();
+    Frames(50);
+    EXPECT_TRUE(zone.IsTrigger());
+    EXPECT_NEAR(controller->health, 95, 0.3f);
+    controller->GetTransform().SetPosition({8, 0.02f, 0});
+    Frames(5);
+    const float left = controller->health;
+    Frames(50);
+    EXPECT_FLOAT_EQ(controller->health, left) << "outside the zone";
 }
 
 }  // namespace
