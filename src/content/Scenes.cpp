@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/scenes/HeroStage.h"
 #include "content/scenes/Playground.h"
 #include "engine/scene/SceneManager.h"
 
@@ -16,6 +17,7 @@ struct SceneEntry {
 
 constexpr std::array kScenes{
     SceneEntry{0, "Playground", BuildPlayground},
+    SceneEntry{50, "HeroStage", BuildHeroStage},
 };
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "content/characters/HeroClips.h"
+
+#include <map>
+
+namespace Wavebreak {
+
+using namespace Engine;
+
+HeroClips BuildHeroClips(const Skeleton& skeleton) {
+    HeroClips clips;
+    const auto bake = [&](const ClipRecipe& recipe) { return BakeClip(recipe, skeleton); };
+    clips.idle = bake(IdleRecipe());
+    ClipRecipe walk = WalkRecipe();
+    clips.walk = bake(walk);
+    walk.name = "Walk Backward";
+    walk.reversed = true;
+    walk.speedOrLength = kBackwardSpeed;
+    clips.walkBackward = bake(walk);
+    clips.run = bake(RunRecipe());
+    clips.crouchIdle = bake(CrouchIdleRecipe());
+    clips.crouchWalk = bake(CrouchWalkRecipe());
+    ClipRecipe strafe = StrafeLeftRecipe();
+    clips.strafeLeft = bake(strafe);
+    strafe.name = "Strafe Right";
+    strafe.mirrored = true;
+    clips.strafeRight = bake(strafe);
+
+    std::map<std::string, ClipPtr, std::less<>> named;
+    for (const ClipRecipe& recipe : AirRecipes()) named[recipe.name] = bake(recipe);
+    for (const ClipRecipe& recipe : WeaponRecipes()) named[recipe.name] = bake(recipe);
+    clips.jumpUp = named["Jump Up"];
+    clips.jumpMoving = named["Jump Moving"];
+    clips.startFalling = named["Start Falling"];
+    clips.fall = named["Fall"];
+    clips.land = named["Land"];
+    clips.landMoving = named["Land Moving"];
+    clips.crouchToIdle = named["Crouch To Idle"];
+    clips.weaponIdle = named["_WeaponIdle"];
+    clips.weaponWalk = named["_WeaponWalk"];
+    clips.weaponRun = named["_WeaponRun"];
+    clips.takeWeapon = named["_TakeWeapon"];
+    clips.weaponAttack = named["_WeaponAttack"];
+    clips.grenade = named["_GrenadeFullBody"];
+    clips.grenadeCrouch = named["_GrenadeCrouchFullBody"];
+    clips.melee = named["_FullbodyMeleeAttack"];
+    // The hand clip of a reload tells the hero when it ends.
+    auto reload = std::make_shared<AnimationClip>(*named["_WeaponReload"]);
+    reload->events.push_back({reload->length, "DisableHandLayer"});
+    clips.weaponReload = reload;
+    return clips;
+}
+
+}  // namespace Wavebreak
