@@ -1,6 +1,7 @@
 #include "content/characters/ClipBaking.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/characters/PoseMath.h"
@@ -43,6 +44,43 @@ Frame FrameAt(const ClipRecipe& recipe, const Skeleton& skeleton, float phase) {
     return frame;
 }
 
+std::vector<Frame> Frames(const ClipRecipe& recipe, const Skeleton& skeleton) {
+    std::vector<Frame> frames;
+    for (int i = 0; i <= kSamplesPerCycle; ++i)
+        frames.push_back(FrameAt(recipe, skeleton, static_cast<float>(i) / kSamplesPerCycle));
+    return frames;
+}
+
+/// The contacts a recipe states: the left foot from phase 0, the right one from 0.5.
+FootContact StatedContact(const ClipRecipe& recipe, int foot) {
+    const int side = recipe.mirrored ? 1 - foot : foot;
+    const float start = side == 0 ? 0.0f : 0.5f;
+    FootContact contact{start, start + recipe.contact};
+    if (recipe.reversed) contact = {1 - contact.end, 1 - contact.start};
+    const auto wrap = [](float p) { return p - std::floor(p); };
+    return {wrap(contact.start), wrap(contact.end)};
+}
+
+/// Contacts where the lower foot stands: each starts at the first sample where that foot is the lower one.
+std::array<FootContact, 2> LowerFootContacts(const std::vector<Frame>& frames) {
+    const auto lower = [&](size_t i) { return frames[i].feet[0].y <= frames[i].feet[1].y ? 0 : 1; };
+    std::array<FootContact, 2> contacts{};
+    const size_t cycle = frames.size() - 1;
+    for (size_t i = 0; i < cycle; ++i) {
+        const int now = lower(i), before = lower((i + cycle - 1) % cycle);
+        if (now == before) continue;
+        const float phase = static_cast<float>(i) / kSamplesPerCycle;
+        contacts[static_cast<size_t>(now)].start = phase;
+        contacts[static_cast<size_t>(before)].end = phase;
+    }
+    return contacts;
+}
+
+std::array<FootContact, 2> Contacts(const ClipRecipe& recipe, const std::vector<Frame>& frames) {
+    if (recipe.contact >= 0.5f) return LowerFootContacts(frames);
+    return {StatedContact(recipe, 0), StatedContact(recipe, 1)};
+}
+
 /// The hips' placement per sample: ground travel in x and z, height in y.
 std::vector<Vec3> HipsPath(const ClipRecipe& recipe, const std::vector<Frame>& frames, float ankle, float bindHeight) {
     const size_t count = frames.size();
@@ -51,7 +89,7 @@ std::vector<Vec3> HipsPath(const ClipRecipe& recipe, const std::vector<Frame>& f
     for (size_t i = 0; i < count; ++i) path[i].y = ankle - std::min(frames[i].feet[0].y, frames[i].feet[1].y);
     if (recipe.gait == Gait::Stand) return path;
 
-    const FootContact contacts[2] = {ContactOf(recipe, 0), ContactOf(recipe, 1)};
+    const std::array<FootContact, 2> contacts = Contacts(recipe, frames);
     std::vector<int> stance(count, -1);
     int previous = -1;
     Vec3 anchor{0}, velocity{0};
@@ -85,28 +123,25 @@ std::vector<Vec3> HipsPath(const ClipRecipe& recipe, const std::vector<Frame>& f
     return path;
 }
 
+/// 1 while the foot stands, easing in just before it lands and out as it lifts, sampled on the bake's grid.
 void AddContactCurve(AnimationClip& clip, const char* parameter, FootContact contact) {
+    const auto weight = [&](float phase) {
+        if (Within(phase, contact)) return 1.0f;
+        const float untilLanding = contact.start - phase + (contact.start < phase ? 1 : 0);
+        const float sinceLifting = phase - contact.end + (phase < contact.end ? 1 : 0);
+        return std::max(0.0f, 1 - std::min(untilLanding, sinceLifting) / kCurveRamp);
+    };
     Curve curve;
-    const auto key = [&](float phase, float value) { curve.AddKey({Clamp01(phase) * clip.length, value, 0, 0}); };
-    if (contact.start <= contact.end) {
-        key(0, 0);
-        key(contact.start, 1);
-        key(contact.end - kCurveRamp, 1);
-        key(contact.end, 0);
-        key(1, 0);
-    } else {
-        key(0, 1);
-        key(contact.end - kCurveRamp, 1);
-        key(contact.end, 0);
-        key(contact.start, 1);
-        key(1, 1);
+    for (int i = 0; i <= kSamplesPerCycle; ++i) {
+        const float phase = static_cast<float>(i) / kSamplesPerCycle;
+        curve.AddKey({phase * clip.length, weight(phase), 0, 0});
     }
     clip.curves.push_back({parameter, std::move(curve)});
 }
 
-void AddSteps(AnimationClip& clip, const ClipRecipe& recipe) {
+void AddSteps(AnimationClip& clip, const ClipRecipe& recipe, const std::array<FootContact, 2>& contacts) {
     for (int foot = 0; foot < 2; ++foot) {
-        const float time = ContactOf(recipe, foot).start * clip.length;
+        const float time = contacts[static_cast<size_t>(foot)].start * clip.length;
         clip.events.push_back({time, "PlayStepSound", "", recipe.stepVolume, foot});
         clip.events.push_back({time, "PlayFootstepSound", "", recipe.stepVolume, foot});
     }
@@ -115,13 +150,8 @@ void AddSteps(AnimationClip& clip, const ClipRecipe& recipe) {
 
 }  // namespace
 
-FootContact ContactOf(const ClipRecipe& recipe, int foot) {
-    const int side = recipe.mirrored ? 1 - foot : foot;
-    const float start = side == 0 ? 0.0f : 0.5f;
-    FootContact contact{start, start + recipe.contact};
-    if (recipe.reversed) contact = {1 - contact.end, 1 - contact.start};
-    const auto wrap = [](float p) { return p - std::floor(p); };
-    return {wrap(contact.start), wrap(contact.end)};
+FootContact ContactOf(const ClipRecipe& recipe, const Skeleton& skeleton, int foot) {
+    return Contacts(recipe, Frames(recipe, skeleton))[static_cast<size_t>(foot)];
 }
 
 ClipPtr BakeClip(const ClipRecipe& recipe, const Skeleton& skeleton) {
@@ -129,9 +159,7 @@ ClipPtr BakeClip(const ClipRecipe& recipe, const Skeleton& skeleton) {
     const float bindHeight = skeleton.bones[static_cast<size_t>(hips)].bind.position.y;
     const float ankle = bindHeight - BindDrop(skeleton);
 
-    std::vector<Frame> frames;
-    for (int i = 0; i <= kSamplesPerCycle; ++i)
-        frames.push_back(FrameAt(recipe, skeleton, static_cast<float>(i) / kSamplesPerCycle));
+    const std::vector<Frame> frames = Frames(recipe, skeleton);
     const std::vector<Vec3> path = HipsPath(recipe, frames, ankle, bindHeight);
 
     float length = recipe.speedOrLength;
@@ -156,9 +184,10 @@ ClipPtr BakeClip(const ClipRecipe& recipe, const Skeleton& skeleton) {
         clip->tracks.push_back(std::move(tracks[bone]));
     }
     if (recipe.gait == Gait::Stride) {
-        AddContactCurve(*clip, "LeftFoot", ContactOf(recipe, 0));
-        AddContactCurve(*clip, "RightFoot", ContactOf(recipe, 1));
-        if (recipe.stepVolume > 0) AddSteps(*clip, recipe);
+        const std::array<FootContact, 2> contacts = Contacts(recipe, frames);
+        AddContactCurve(*clip, "LeftFoot", contacts[0]);
+        AddContactCurve(*clip, "RightFoot", contacts[1]);
+        if (recipe.stepVolume > 0) AddSteps(*clip, recipe, contacts);
     }
     return clip;
 }

@@ -37,7 +37,8 @@ struct ClipRecipe {
     Gait gait = Gait::Stand;
     /// Stride: metres a second of root travel, which sets the length. Otherwise the length in seconds.
     float speedOrLength = 1;
-    /// Stride: the part of a cycle each foot stands; the left foot lands at phase 0, the right one at 0.5.
+    /// Stride: the part of a cycle each foot stands; the left foot lands at phase 0, the right one at 0.5. At 0.5 or
+    /// more (a walk) the lower foot stands, so the exact moments of landing come from the poses.
     float contact = 0.5f;
     /// The poses cover phases 0 to 0.5; the second half is their mirror image with the sides swapped.
     bool halfCycle = false;
@@ -56,7 +57,7 @@ struct ClipRecipe {
 struct FootContact {
     float start = 0, end = 0;
 };
-FootContact ContactOf(const ClipRecipe& recipe, int foot);
+FootContact ContactOf(const ClipRecipe& recipe, const Engine::Skeleton& skeleton, int foot);
 
 /// Bakes a recipe on a skeleton into a clip: rotations for every bone the poses name, and the hips' track with the
 /// root travel (stride clips play with root motion). Step events ("PlayStepSound" with the volume, and

@@ -6,24 +6,32 @@ namespace Wavebreak {
 
 using namespace Engine;
 
+ClipRecipe WalkBackwardRecipe() {
+    ClipRecipe walk = WalkRecipe();
+    walk.name = "Walk Backward";
+    walk.reversed = true;
+    walk.speedOrLength = kBackwardSpeed;
+    return walk;
+}
+
+ClipRecipe StrafeRightRecipe() {
+    ClipRecipe strafe = StrafeLeftRecipe();
+    strafe.name = "Strafe Right";
+    strafe.mirrored = true;
+    return strafe;
+}
+
 HeroClips BuildHeroClips(const Skeleton& skeleton) {
     HeroClips clips;
     const auto bake = [&](const ClipRecipe& recipe) { return BakeClip(recipe, skeleton); };
     clips.idle = bake(IdleRecipe());
-    ClipRecipe walk = WalkRecipe();
-    clips.walk = bake(walk);
-    walk.name = "Walk Backward";
-    walk.reversed = true;
-    walk.speedOrLength = kBackwardSpeed;
-    clips.walkBackward = bake(walk);
+    clips.walk = bake(WalkRecipe());
+    clips.walkBackward = bake(WalkBackwardRecipe());
     clips.run = bake(RunRecipe());
     clips.crouchIdle = bake(CrouchIdleRecipe());
     clips.crouchWalk = bake(CrouchWalkRecipe());
-    ClipRecipe strafe = StrafeLeftRecipe();
-    clips.strafeLeft = bake(strafe);
-    strafe.name = "Strafe Right";
-    strafe.mirrored = true;
-    clips.strafeRight = bake(strafe);
+    clips.strafeLeft = bake(StrafeLeftRecipe());
+    clips.strafeRight = bake(StrafeRightRecipe());
 
     std::map<std::string, ClipPtr, std::less<>> named;
     for (const ClipRecipe& recipe : AirRecipes()) named[recipe.name] = bake(recipe);

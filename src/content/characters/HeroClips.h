@@ -29,6 +29,8 @@ ClipRecipe RunRecipe();
 ClipRecipe CrouchIdleRecipe();
 ClipRecipe CrouchWalkRecipe();
 ClipRecipe StrafeLeftRecipe();
+ClipRecipe WalkBackwardRecipe();
+ClipRecipe StrafeRightRecipe();
 std::vector<ClipRecipe> AirRecipes();
 std::vector<ClipRecipe> WeaponRecipes();
 

@@ -11,7 +11,7 @@ namespace Shape = Engine::MeshBuilder;
 namespace {
 
 // Sizes of the default body's parts in metres; they scale with the body's height unit.
-constexpr int kLimbSides = 7;
+constexpr int kLimbSides = 6;
 constexpr float kThighRadius = 0.08f;
 constexpr float kShinRadius = 0.062f;
 constexpr float kUpperArmRadius = 0.058f;

@@ -224,16 +224,17 @@ ClipRecipe CrouchWalkRecipe() {
 }
 
 ClipRecipe StrafeLeftRecipe() {
-    // Side steps to the left: the left foot reaches out and lands at phase 0, the right one closes up at 0.5.
+    // Side steps to the left: the left foot reaches out and lands at phase 0, the right one closes up at 0.5. Thighs
+    // lean forward by half the knee's bend, which keeps each foot under its hip, so the steps travel sideways only.
     const auto pose = [](float phase, Vec3 leftThigh, float leftKnee, Vec3 rightThigh, float rightKnee) {
         return KeyPose{phase,
                        {{B::Spine, {4, 0, 0}},
-                        {B::LeftUpperLeg, leftThigh},
+                        {B::LeftUpperLeg, {-leftKnee / 2, 0, leftThigh.z}},
                         {B::LeftLowerLeg, {leftKnee, 0, 0}},
-                        {B::LeftFoot, {-leftThigh.x - leftKnee, 0, -leftThigh.z}},
-                        {B::RightUpperLeg, rightThigh},
+                        {B::LeftFoot, {-leftKnee / 2, 0, -leftThigh.z}},
+                        {B::RightUpperLeg, {-rightKnee / 2, 0, rightThigh.z}},
                         {B::RightLowerLeg, {rightKnee, 0, 0}},
-                        {B::RightFoot, {-rightThigh.x - rightKnee, 0, -rightThigh.z}},
+                        {B::RightFoot, {-rightKnee / 2, 0, -rightThigh.z}},
                         {B::LeftUpperArm, {-8, 0, -10}},
                         {B::LeftLowerArm, {-25, 0, 0}},
                         {B::RightUpperArm, {-8, 0, 10}},
