@@ -87,7 +87,7 @@ void DressArms(Dresser& d, const HeroLook& look) {
 
 void DressTorso(Dresser& d, const HeroLook& look) {
     const float u = d.Unit();
-    const float shoulders = look.body.shoulderWidth + 0.06f * u;
+    const float shoulders = look.body.shoulderWidth - 0.1f * u;
     d.Put(HumanBone::Hips, Shape::BevelledBox(Vec3{0.36f, 0.2f, 0.23f} * u, 0.05f * u, 1, Flat(look.trousers)),
           {0, 0.0f, 0});
     d.Put(HumanBone::Hips, Shape::Box(Vec3{0.37f, 0.04f, 0.24f} * u, Flat(look.jacketTrim)), {0, 0.085f, 0});

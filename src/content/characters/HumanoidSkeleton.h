@@ -9,12 +9,12 @@ namespace Wavebreak {
 /// The body measures a humanoid skeleton is built from. Lengths in metres; the factors scale a part of the default
 /// body. A titan is the default body scaled by its transform, not by these.
 struct BodyProportions {
-    float height = 1.8f;          ///< Sole to crown, standing.
-    float shoulderWidth = 0.42f;  ///< Between the shoulder joints.
-    float hipWidth = 0.2f;        ///< Between the hip joints.
-    float armLength = 1;          ///< Factor on the default arm.
-    float legLength = 1;          ///< Factor on the default leg.
-    float headSize = 1;           ///< Factor on the default head.
+    float height = 1.8f;         ///< Sole to crown, standing.
+    float shoulderWidth = 0.5f;  ///< Between the shoulder joints.
+    float hipWidth = 0.2f;       ///< Between the hip joints.
+    float armLength = 1;         ///< Factor on the default arm.
+    float legLength = 1;         ///< Factor on the default leg.
+    float headSize = 1;          ///< Factor on the default head.
 };
 
 /// The one skeleton of every hero and humanoid enemy: hips, spine, chest, neck, head, shoulders, arms, hands, legs,

@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr Vec3 kSideEye{5.5f, 1.5f, 0.6f};
+constexpr Vec3 kSideEye{3.6f, 1.3f, 0.4f};
 constexpr Vec3 kCloseEye{1.5f, 1.6f, 2.1f};
 constexpr float kSideAim = 0.95f;
 constexpr float kCloseAim = 1.25f;
