@@ -32,8 +32,8 @@ protected:
 // The graph resolves, and carries every parameter the character, the inventory and the hero set or read, with
 // its type, and every override slot their weapons fill.
 TEST_F(HeroGraph, NamesEveryParameterAndSlotTheGameUses) {
-    const auto& graph = *HeroRigOf(0).graph;
-    ASSERT_TRUE(graph.Compiled());
+    AnimatorController graph = *HeroRigOf(0).graph;
+    ASSERT_TRUE(graph.Compile()) << "every state, parameter and clip name resolves";
     ASSERT_EQ(graph.layers.size(), 4u);
     const std::pair<const char*, ParameterType> parameters[] = {
         {"Horizontal", ParameterType::Float},

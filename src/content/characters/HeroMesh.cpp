@@ -38,7 +38,7 @@ public:
         const Vec3 to = places[static_cast<size_t>(skeleton.Find(child))];
         const float length = Distance(from, to);
         const float r = radius * unit;
-        Put(bone, Shape::Capsule(r, length + r, kLimbSides, 2, {.color = color, .smooth = true}),
+        Put(bone, Shape::Capsule(r, length + r, kLimbSides, 1, {.color = color, .smooth = true}),
             (to - from) * (0.5f / unit));
     }
     float Unit() const { return unit; }
@@ -115,9 +115,9 @@ void DressCameraHead(Dresser& d, const HeroLook& look) {
                       {0.085f * u, 0.06f * u},
                       {0.085f * u, 0.13f * u},
                       {0.07f * u, 0.14f * u}},
-                     10, Flat(Color::Hex(0x1C1D22))),
+                     8, Flat(Color::Hex(0x1C1D22))),
         {0, 0.1f, 0.15f}, {90, 0, 0});
-    put(Shape::Cylinder(0.068f * u, 0.01f * u, 10, {.color = look.lens}), {0, 0.1f, 0.29f}, {90, 0, 0});
+    put(Shape::Cylinder(0.068f * u, 0.01f * u, 8, {.color = look.lens}), {0, 0.1f, 0.29f}, {90, 0, 0});
     put(Shape::Box(Vec3{0.05f, 0.035f, 0.2f} * u, Flat(look.headTrim)), {0, 0.27f, 0.01f});
     put(Shape::Box(Vec3{0.03f, 0.06f, 0.03f} * u, Flat(look.headTrim)), {0, 0.245f, 0.09f});
     put(Shape::Box(Vec3{0.03f, 0.06f, 0.03f} * u, Flat(look.headTrim)), {0, 0.245f, -0.07f});
