@@ -9,13 +9,17 @@ target_link_libraries(wb_engine
 target_include_directories(wb_engine PRIVATE ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_compile_definitions(wb_engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
+# The meta-game: the main menu and its pages.
+wavebreak_layer(wb_menus src/menus)
+target_link_libraries(wb_menus PUBLIC wb_services)
+
 # What an editor would hold: scenes, models, clips, sounds, pages.
 wavebreak_layer(wb_content src/content)
-target_link_libraries(wb_content PUBLIC wb_engine)
+target_link_libraries(wb_content PUBLIC wb_menus wb_kit)
 
 # The top: options, settings and the wiring of the programs.
 wavebreak_layer(wb_app src/app)
-target_link_libraries(wb_app PUBLIC wb_content PRIVATE CLI11::CLI11)
+target_link_libraries(wb_app PUBLIC wb_content wb_backend PRIVATE CLI11::CLI11)
 
 add_executable(wavebreak ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(wavebreak PRIVATE wb_app)
@@ -48,3 +52,7 @@ target_link_libraries(wb_platform PUBLIC wb_engine)
 
 wavebreak_layer(wb_services src/services)
 target_link_libraries(wb_services PUBLIC wb_platform PRIVATE nlohmann_json::nlohmann_json OpenSSL::Crypto)
+
+# The shooter kit: character, camera, inventory, weapons and HUD, over the services.
+wavebreak_layer(wb_kit src/kit)
+target_link_libraries(wb_kit PUBLIC wb_services)

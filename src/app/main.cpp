@@ -3,13 +3,11 @@
 #include <iostream>
 #include <thread>
 
+#include "app/Game.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "content/Scenes.h"
-#include "engine/core/Prefs.h"
-#include "engine/host/Host.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -53,19 +51,12 @@ int main(int argc, char** argv) {
         return ParseResult::kUsageStatus;
     }
     std::string error;
-    std::unique_ptr<Engine::Host> host = Engine::Host::Open(
-        {.seed = options.seed.value_or(FreshSeed()), .size = {options.size.width, options.size.height}}, error);
-    if (!host) {
+    std::unique_ptr<Game> game = Game::Start(
+        options, {.seed = options.seed.value_or(FreshSeed()), .size = {options.size.width, options.size.height}},
+        error);
+    if (!game) {
         std::cerr << "wavebreak: " << error << '\n';
         return 1;
     }
-    RegisterScenes();
-    if (options.scene.empty())
-        Engine::Scenes::Load(kFirstScene);
-    else
-        Engine::Scenes::Load(options.scene);
-    RunUntilQuit(*host);
-    host.reset();
-    Engine::Prefs::Save();
-    Engine::Prefs::Close();
+    RunUntilQuit(game->GetHost());
 }

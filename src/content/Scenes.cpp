@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
-#include "content/scenes/Playground.h"
+#include "content/scenes/Menu.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -16,13 +17,14 @@ struct SceneEntry {
 };
 
 constexpr std::array kScenes{
-    SceneEntry{0, "Playground", BuildPlayground},
+    SceneEntry{0, "Menu", BuildMenu},
     SceneEntry{50, "HeroStage", BuildHeroStage},
 };
 
 }  // namespace
 
 void RegisterScenes() {
+    RegisterInputAsset();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }

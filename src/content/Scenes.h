@@ -4,7 +4,8 @@
 
 namespace Wavebreak {
 
-/// Makes the game's scenes loadable by build index and name. Call once the runtime exists.
+/// Makes the game's scenes loadable by build index and name, with the resources they load by name. Call once the
+/// runtime exists.
 void RegisterScenes();
 /// Whether a scene of that name exists, before any runtime does (for checking `--scene`).
 bool SceneExists(std::string_view name);

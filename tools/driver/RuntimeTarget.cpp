@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInspector.h"
+#include "services/profile/PlayerUpdate.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -25,6 +26,17 @@ Engine::TouchPhase ToEngine(TouchPhase phase) {
         case TouchPhase::Up: break;
     }
     return Engine::TouchPhase::Ended;
+}
+
+/// The profile as the backend names its fields, or null before one is loaded.
+Json Profile() {
+    using Wavebreak::PlayerUpdate;
+    if (!PlayerUpdate::IsProfileLoaded()) return nullptr;
+    return {{"LVL_HEALTH", PlayerUpdate::HealthLvl}, {"LVL_DAMAGE", PlayerUpdate::DamageLvl},
+            {"LVL_GAME", PlayerUpdate::GameLvl},     {"CURRENT_EXP", PlayerUpdate::CurrentExp},
+            {"MONEY", PlayerUpdate::Money},          {"HAVE_GUN", *PlayerUpdate::HaveGun},
+            {"HAVE_SKIN", *PlayerUpdate::HaveSkins}, {"isGuest", PlayerUpdate::IsGuest},
+            {"isHavePass", PlayerUpdate::IsHavePass}};
 }
 
 }  // namespace
@@ -102,7 +114,7 @@ void RuntimeTarget::SetPref(const std::string& key, const PrefValue& value) {
 Json RuntimeTarget::State() {
     return {{"scene", Engine::Scenes::Active().Name()},
             {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
-            {"profile", nullptr},
+            {"profile", Profile()},
             {"hero", nullptr},
             {"enemies", nullptr},
             {"run", nullptr}};

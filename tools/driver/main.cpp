@@ -3,14 +3,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Game.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "content/Scenes.h"
 #include "driver/RuntimeTarget.h"
 #include "driver/ScriptRunner.h"
-#include "engine/core/Prefs.h"
-#include "engine/host/Host.h"
-#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -40,30 +38,24 @@ int main(int argc, char** argv) {
     // The driver never needs a display: it draws off screen, and only for screenshots.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    std::unique_ptr<Engine::Host> host = Engine::Host::Open({.seed = options.seed.value_or(kDriverSeed),
-                                                             .drawn = !options.noRender,
-                                                             .drawEveryFrame = false,
-                                                             .size = {options.size.width, options.size.height},
-                                                             .vsync = false},
-                                                            error);
-    if (!host) {
+    std::unique_ptr<Game> game = Game::Start(options,
+                                             {.seed = options.seed.value_or(kDriverSeed),
+                                              .drawn = !options.noRender,
+                                              .drawEveryFrame = false,
+                                              .size = {options.size.width, options.size.height},
+                                              .vsync = false},
+                                             error);
+    if (!game) {
         std::cerr << "wavebreak-drive: " << error << '\n';
         return 1;
     }
-    RegisterScenes();
-    if (options.scene.empty())
-        Engine::Scenes::Load(kFirstScene);
-    else
-        Engine::Scenes::Load(options.scene);
     int status = 0;
     {
-        Drive::RuntimeTarget target(*host, options);
+        Drive::RuntimeTarget target(game->GetHost(), options);
         Drive::ScriptRunner runner(target, std::cout);
         // A file is checked whole before it runs; standard input runs line by line as it comes.
         status = runner.RunScript(fromStandardInput ? std::cin : file, !fromStandardInput, std::cerr);
     }
-    host.reset();
-    Engine::Prefs::Save();
-    Engine::Prefs::Close();
+    game.reset();
     return status;
 }

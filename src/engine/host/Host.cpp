@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/net/WebSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,8 @@ struct Host::Parts {
     PhysicsWorld physics;
     Input input;
     WebSystem web;
+    /// Joins the animation phase ahead of the animators, so that they see this frame's agent velocities.
+    NavigationSystem navigation;
     AnimationSystem animation;
     AudioSystem audio;
     std::unique_ptr<Window> window;

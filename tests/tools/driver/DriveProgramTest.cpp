@@ -44,10 +44,9 @@ protected:
 TEST_F(DriveProgramTest, RunsAScriptFromStandardInputAndKeepsPreferences) {
     const Outcome first = Drive(DataDir() + " --no-render -", "pref SOUNDS 0\nwait 0.5\nstate\nbogus 1\nstate\n");
     EXPECT_EQ(first.status, 1);
-    EXPECT_EQ(
-        first.out,
-        "{\"scene\":\"Playground\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
-        "\n");
+    EXPECT_EQ(first.out,
+              "{\"scene\":\"Menu\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
+              "\n");
     EXPECT_NE(first.errors.find("line 4: bogus 1: unknown command \"bogus\"\n"), std::string::npos) << first.errors;
 
     const Outcome second = Drive(DataDir() + " -", "pref SOUNDS\n");

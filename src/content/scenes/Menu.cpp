@@ -1,0 +1,32 @@
+#include "content/scenes/Menu.h"
+
+#include "content/scenes/MenuBuild.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/widgets/Button.h"
+#include "menus/MenuManager.h"
+#include "services/client/Auth.h"
+#include "services/client/Requests.h"
+#include "services/profile/PlayerUpdate.h"
+
+namespace Wavebreak {
+
+void BuildMenu(Engine::Scene& scene) {
+    using namespace MenuBuild;
+    // Texts first: everything after may look one up when it is created.
+    AddServices(scene);
+    AddOverlays(scene);
+    Object& camera = AddBackdrop(scene);
+    Object& signIn = AddSignInWindow(scene);
+
+    Object& root = scene.CreateObject("Menu");
+    Widget menu = Widget::Screen(root, SortOrder::kPages);
+    root.Add<Auth>()._authWindow = signIn;
+    root.Add<Requests>();
+    PlayerUpdate& panel = root.Add<PlayerUpdate>();
+    Widget play = AddProfilePanel(menu, panel);
+    MenuManager& manager = root.Add<MenuManager>();
+    manager._playButton = play.Get<Button>();
+    manager._mainCamera = camera;
+}
+
+}  // namespace Wavebreak

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+}
+
+namespace Wavebreak {
+
+/// The menu scene: the process-wide overlays and sound managers, the sign-in window, the profile panel with Play,
+/// and a small island in the sea behind it.
+void BuildMenu(Engine::Scene& scene);
+
+}  // namespace Wavebreak

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "kit/Namespace.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Halvorn::Brask::Scripts::WeaponsHelper {
+
+/// One weapon configured for an inventory slot on the character's template: a weapon template, or the bare hands.
+/// An entry with neither is skipped when the inventory starts.
+struct WeaponSlotInInventory {
+    Ref<Object> weapon;
+    bool fistAttack = false;
+};
+
+}  // namespace Halvorn::Brask::Scripts::WeaponsHelper

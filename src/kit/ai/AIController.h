@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "kit/Namespace.h"
+
+namespace Halvorn::Brask::Scripts {
+
+class BodyPartCollider;
+
+/// A kit AI enemy, on the root object of its template. Only what the rest of the kit reads and writes is declared
+/// here: the damage factors of its hit zones, its eleven body bones in the character's order (0 and 1 body, 2 head,
+/// 3 to 6 legs, 7 to 10 hands) and the hit zones installed on them.
+class AIController : public Component {
+public:
+    static constexpr int kBodyPartCount = 11;
+
+    float headMultiplier = 1;
+    float bodyMultiplier = 1;
+    float handsMultiplier = 1;
+    float legsMultiplier = 1;
+    std::vector<Ref<Object>> BodyParts = std::vector<Ref<Object>>(kBodyPartCount);
+    std::vector<Ref<BodyPartCollider>> allBodyColliders;
+};
+
+}  // namespace Halvorn::Brask::Scripts

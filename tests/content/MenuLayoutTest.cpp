@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "content/Scenes.h"
+#include "engine/net/WebSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+#include "platform/Device.h"
+#include "services/ServiceSettings.h"
+#include "services/client/Auth.h"
+#include "services/profile/PlayerUpdate.h"
+#include "services/profile/PreferenceStore.h"
+
+namespace Wavebreak {
+namespace {
+
+/// The menu scene laid out on screens from 4:3 to 21:9, with no backend to answer it.
+struct Device {
+    IVec2 pixels;
+    float heightMm;  ///< Of the screen held sideways.
+};
+
+class MenuLayoutTest : public testing::TestWithParam<Device> {
+protected:
+    void SetUp() override {
+        InstallPreferences(&preferences);
+        ServiceSettings::current.BackendOrigin = "http://127.0.0.1:1";
+        runtime.emplace();
+        web.emplace();
+        Screen::SetSize(GetParam().pixels.x, GetParam().pixels.y);
+        Ui::SetScreenSize(GetParam().pixels);
+        RegisterScenes();
+        Scenes::Load(kFirstScene);
+        runtime->Step(1.0f / 60);
+    }
+    void TearDown() override {
+        web.reset();
+        runtime.reset();
+        InstallPreferences(nullptr);
+        PlayerUpdate::ClearProfile();
+        Auth::ResetProcess();
+    }
+
+    Rect Area(const char* name) { return Scenes::Find(name, true)->Get<UiRect>()->ScreenRect(); }
+
+    MemoryPreferences preferences;
+    std::optional<Runtime> runtime;
+    std::optional<WebSystem> web;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_P(MenuLayoutTest, ThePanelsLieOnScreenApartAndButtonsAreThumbSized) {
+    const Vec2 screen(GetParam().pixels);
+    const std::vector<const char*> panels{"LevelPlate", "Logo",          "CasesPlate", "ChipsPlate",
+                                          "DailyPlate", "UpgradesPanel", "PlayBtn"};
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const Rect area = Area(panels[i]);
+        EXPECT_TRUE(area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y)
+            << panels[i] << " leaves the screen";
+        for (size_t j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(Overlap(area, Area(panels[j]))) << panels[i] << " covers " << panels[j];
+    }
+    // Inside the upgrade cards, the texts keep clear of the buy buttons.
+    for (const char* line : {"Health", "Damage"}) {
+        const Rect button = Area((std::string(line) + "BuyBtn").c_str());
+        for (const char* part : {"Name", "LevelPill", "Percent"}) {
+            const std::string path = std::string(line) + "Card/" + part;
+            EXPECT_FALSE(Overlap(Area(path.c_str()), button)) << path;
+        }
+    }
+    // A thumb needs about 7 mm.
+    const float thumb = screen.y * 7 / GetParam().heightMm;
+    for (const char* button : {"PlayBtn", "HealthBuyBtn", "DamageBuyBtn", "GuestBtn", "OkBtn"})
+        EXPECT_GE(Area(button).Size().y, thumb) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
+                         testing::Values(Device{{1024, 768}, 150}, Device{{1280, 720}, 62}, Device{{2520, 1080}, 68},
+                                         Device{{2400, 1080}, 70}));
+
+}  // namespace
+}  // namespace Wavebreak
