@@ -7,7 +7,7 @@ class Object;
 namespace Wavebreak {
 
 /// Makes `camera` keep beside `hero`, looking at it from its right; holding C moves in for a three-quarter
-/// close-up from the front. Kept apart from the animation headers, whose key type shares the input's name.
+/// close-up from the front.
 void AddStageCamera(Engine::Object& camera, Engine::Object& hero);
 
 }  // namespace Wavebreak
