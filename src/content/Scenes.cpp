@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/InputAsset.h"
+#include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
 #include "engine/scene/SceneManager.h"
 
@@ -17,6 +18,7 @@ struct SceneEntry {
 
 constexpr std::array kScenes{
     SceneEntry{0, "Menu", BuildMenu},
+    SceneEntry{50, "HeroStage", BuildHeroStage},
 };
 
 }  // namespace

@@ -30,11 +30,11 @@ namespace {
 
 /// The key pair around `time` and how far between them it lies.
 template <class T>
-std::pair<size_t, float> Bracket(std::span<const Key<T>> keys, float time) {
+std::pair<size_t, float> Bracket(std::span<const TrackKey<T>> keys, float time) {
     if (time <= keys.front().time) return {0, 0.0f};
     if (time >= keys.back().time) return {keys.size() - 1, 0.0f};
     const auto after =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& key) { return t < key.time; });
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const TrackKey<T>& key) { return t < key.time; });
     const size_t next = static_cast<size_t>(after - keys.begin());
     const float span = keys[next].time - keys[next - 1].time;
     return {next - 1, span > 0 ? (time - keys[next - 1].time) / span : 0.0f};
@@ -74,14 +74,14 @@ RootDelta Between(const BoneTrack& track, float a, float b) {
 
 }  // namespace
 
-Quat SampleRotation(std::span<const Key<Quat>> keys, float time) {
+Quat SampleRotation(std::span<const TrackKey<Quat>> keys, float time) {
     if (keys.empty()) return kIdentity;
     const auto [index, t] = Bracket(keys, time);
     if (t <= 0) return keys[index].value;
     return BlendRotation(keys[index].value, keys[index + 1].value, t);
 }
 
-Vec3 SampleVector(std::span<const Key<Vec3>> keys, float time) {
+Vec3 SampleVector(std::span<const TrackKey<Vec3>> keys, float time) {
     if (keys.empty()) return Vec3{0};
     const auto [index, t] = Bracket(keys, time);
     if (t <= 0) return keys[index].value;

@@ -12,8 +12,9 @@
 
 namespace Engine {
 
+/// A value of one channel at a time in a clip.
 template <class T>
-struct Key {
+struct TrackKey {
     float time = 0;
     T value{};
 };
@@ -23,9 +24,9 @@ struct Key {
 /// degrees of each other), positions and scales linearly; outside its keys a channel holds.
 struct BoneTrack {
     std::string bone;
-    std::vector<Key<Quat>> rotations;
-    std::vector<Key<Vec3>> positions;
-    std::vector<Key<Vec3>> scales;
+    std::vector<TrackKey<Quat>> rotations;
+    std::vector<TrackKey<Vec3>> positions;
+    std::vector<TrackKey<Vec3>> scales;
 };
 
 /// A named call at a moment of the clip, sent to every component of the animated object.
@@ -82,8 +83,8 @@ using ClipPtr = std::shared_ptr<const AnimationClip>;
 /// held, so fill it with the bind pose first.
 namespace ClipSampling {
 
-Quat SampleRotation(std::span<const Key<Quat>> keys, float time);
-Vec3 SampleVector(std::span<const Key<Vec3>> keys, float time);
+Quat SampleRotation(std::span<const TrackKey<Quat>> keys, float time);
+Vec3 SampleVector(std::span<const TrackKey<Vec3>> keys, float time);
 /// Writes the clip's tracked bones at `seconds`; with root motion the root track `rootTrack` is made relative to
 /// the root's ground frame. Bones a non-empty `mask` gives 0 are skipped.
 void Sample(const AnimationClip& clip, std::span<const int> bones, int rootTrack, float seconds,

@@ -1,0 +1,53 @@
+#include "content/characters/Hero.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/characters/HeroGraph.h"
+#include "content/characters/HeroLooks.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace Wavebreak {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kModelSmoothness = 0.35f;
+
+int ClampSkin(int skin) {
+    return std::clamp(skin, 0, static_cast<int>(HeroLooks().size()) - 1);
+}
+
+}  // namespace
+
+const HeroRig& HeroRigOf(int skin) {
+    static std::map<int, HeroRig> rigs;
+    const int index = ClampSkin(skin);
+    auto found = rigs.find(index);
+    if (found != rigs.end()) return found->second;
+    HeroRig rig;
+    rig.skeleton = HumanoidSkeleton(HeroLooks()[static_cast<size_t>(index)].body);
+    rig.clips = BuildHeroClips(*rig.skeleton);
+    rig.graph = HeroAnimatorGraph(rig.clips);
+    return rigs.emplace(index, std::move(rig)).first->second;
+}
+
+Object& SpawnHero(Scene& scene, int skin, Vec3 position) {
+    const HeroRig& rig = HeroRigOf(skin);
+    Object& hero = scene.CreateObject("Hero");
+    hero.transform.SetPosition(position);
+    rig.skeleton->BuildObjects(hero);
+    auto material = std::make_shared<Material>();
+    material->smoothness = kModelSmoothness;
+    auto mesh = std::make_shared<Mesh>(BuildHeroMesh(HeroLooks()[static_cast<size_t>(ClampSkin(skin))], *rig.skeleton));
+    MeshRenderer& renderer = hero.Add<MeshRenderer>(std::move(mesh), std::move(material));
+    Animator& animator = hero.Add<Animator>(rig.graph, rig.skeleton);
+    animator.AddSkin<&MeshRenderer::bones>(renderer);
+    return hero;
+}
+
+}  // namespace Wavebreak

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/Skeleton.h"
+
+namespace Wavebreak {
+
+/// The body measures a humanoid skeleton is built from. Lengths in metres; the factors scale a part of the default
+/// body. A titan is the default body scaled by its transform, not by these.
+struct BodyProportions {
+    float height = 1.8f;         ///< Sole to crown, standing.
+    float shoulderWidth = 0.5f;  ///< Between the shoulder joints.
+    float hipWidth = 0.2f;       ///< Between the hip joints.
+    float armLength = 1;         ///< Factor on the default arm.
+    float legLength = 1;         ///< Factor on the default leg.
+    float headSize = 1;          ///< Factor on the default head.
+};
+
+/// The one skeleton of every hero and humanoid enemy: hips, spine, chest, neck, head, shoulders, arms, hands, legs,
+/// feet and toes, named and mapped as their humanoid bones. The bind pose stands upright facing +z with the arms
+/// hanging down and the soles at y = 0 of the character's own space.
+std::shared_ptr<const Engine::Skeleton> HumanoidSkeleton(const BodyProportions& body = {});
+
+/// The height of the ankle joint above the sole in the bind pose, for a body.
+float AnkleHeight(const BodyProportions& body);
+
+}  // namespace Wavebreak

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "content/characters/HeroLooks.h"
+#include "content/characters/HumanoidSkeleton.h"
+#include "content/characters/PoseMath.h"
+
+namespace Wavebreak {
+namespace {
+
+using namespace Engine;
+
+struct BodyCase {
+    const char* label;
+    BodyProportions body;
+};
+
+// The one skeleton takes every body: soles on the ground, the shoulders and hips as wide as asked, the legs
+// carrying the hips at the height the proportions give, and every limb bone a humanoid can name mapped.
+TEST(HumanoidSkeleton, FitsEveryBody) {
+    const BodyCase cases[] = {
+        {"default", {}},
+        {"large", {.height = 2.05f, .shoulderWidth = 0.56f, .hipWidth = 0.26f, .armLength = 1.05f}},
+        {"woman", {.height = 1.68f, .shoulderWidth = 0.36f, .hipWidth = 0.21f, .legLength = 1.04f, .headSize = 0.95f}},
+    };
+    for (const BodyCase& c : cases) {
+        const auto skeleton = HumanoidSkeleton(c.body);
+        for (int bone = 0; bone <= static_cast<int>(HumanBone::RightToes); ++bone)
+            EXPECT_GE(skeleton->Find(static_cast<HumanBone>(bone)), 0) << c.label << " " << bone;
+        const std::vector<Vec3> at = BonePositions(*skeleton, skeleton->BindPose());
+        const auto place = [&](HumanBone bone) { return at[static_cast<size_t>(skeleton->Find(bone))]; };
+        EXPECT_NEAR(place(HumanBone::LeftFoot).y, AnkleHeight(c.body), 1e-5f) << c.label;
+        EXPECT_NEAR(Distance(place(HumanBone::LeftUpperArm), place(HumanBone::RightUpperArm)), c.body.shoulderWidth,
+                    1e-5f)
+            << c.label;
+        EXPECT_NEAR(Distance(place(HumanBone::LeftUpperLeg), place(HumanBone::RightUpperLeg)), c.body.hipWidth, 1e-5f)
+            << c.label;
+        EXPECT_LT(place(HumanBone::LeftUpperArm).x, 0) << c.label << ": left lies at -x";
+        const float unit = c.body.height / 1.8f;
+        const float legs = place(HumanBone::LeftUpperLeg).y - place(HumanBone::LeftFoot).y;
+        EXPECT_NEAR(legs, 0.86f * unit * c.body.legLength, 1e-4f) << c.label;
+        EXPECT_GT(place(HumanBone::Head).y, 0.85f * c.body.height) << c.label;
+        EXPECT_LT(place(HumanBone::Head).y, c.body.height) << c.label;
+    }
+}
+
+// Each look's model keeps to the character budget, is bound rigidly to real bones, and every part sits on the
+// bone it follows (a part bound to the wrong bone would fly off when that bone turns).
+TEST(HeroModel, IsNearTheBudgetAndRigidlyBoundToNearbyBones) {
+    for (const HeroLook& look : HeroLooks()) {
+        const auto skeleton = HumanoidSkeleton(look.body);
+        const MeshData mesh = BuildHeroMesh(look, *skeleton);
+        EXPECT_GT(mesh.TriangleCount(), 700u) << look.name;
+        EXPECT_LT(mesh.TriangleCount(), 1300u) << look.name;
+        ASSERT_EQ(mesh.boneIndices.size(), mesh.VertexCount());
+        ASSERT_EQ(mesh.boneWeights.size(), mesh.VertexCount());
+        const std::vector<Vec3> at = BonePositions(*skeleton, skeleton->BindPose());
+        const Bounds bounds = mesh.ComputeBounds();
+        EXPECT_NEAR(bounds.Min().y, 0, 0.01f) << look.name << ": soles on the ground";
+        EXPECT_NEAR(bounds.Max().y, look.body.height, 0.12f) << look.name;
+        for (size_t v = 0; v < mesh.VertexCount(); ++v) {
+            const int bone = mesh.boneIndices[v].x;
+            ASSERT_LT(bone, skeleton->Count());
+            ASSERT_EQ(mesh.boneWeights[v], Vec4(1, 0, 0, 0));
+            ASSERT_LT(Distance(mesh.positions[v], at[static_cast<size_t>(bone)]), 0.55f)
+                << look.name << " vertex " << v << " on " << skeleton->bones[static_cast<size_t>(bone)].name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Wavebreak
