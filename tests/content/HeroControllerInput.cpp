@@ -1,0 +1,14 @@
+#include "HeroControllerInput.h"
+
+#include "engine/input/Input.h"
+
+namespace Wavebreak {
+
+TestKeyboard::TestKeyboard() : input(std::make_unique<Engine::Input>()) {}
+TestKeyboard::~TestKeyboard() = default;
+
+void TestKeyboard::PressForward(bool down) {
+    Engine::Input::InjectKey("W", down);
+}
+
+}  // namespace Wavebreak
