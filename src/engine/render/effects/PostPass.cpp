@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace Engine {
 
@@ -19,57 +20,25 @@ void main() {
 }
 )";
 
-namespace {
-
-GLuint Compile(GLenum stage, const char* source) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Log::Error("A screen effect's shader does not compile: {}", log);
-    glDeleteShader(shader);
-    return 0;
-}
-
-GLuint Link(GLuint vertex, GLuint fragment) {
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return program;
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    Log::Error("A screen effect's shader does not link: {}", log);
-    glDeleteProgram(program);
-    return 0;
-}
-
-}  // namespace
-
 bool GlContextCurrent() {
     return SDL_GL_GetCurrentContext() != nullptr;
 }
+
+PostPass::PostPass(std::string fragmentSource) : fragmentSource(std::move(fragmentSource)) {}
 
 PostPass::~PostPass() {
     if (GlContextCurrent()) Release();
 }
 
 bool PostPass::Build() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kPostVertexShader);
-    GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str()) : 0;
-    if (vertex && fragment) program = Link(vertex, fragment);
-    if (vertex) glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
-    if (!program) {
+    auto built = std::make_unique<Gl::ShaderProgram>();
+    std::string error;
+    if (!built->Build(kPostVertexShader, fragmentSource, {}, error)) {
+        Log::Error("A screen effect's shader does not build: {}", error);
         failed = true;
         return false;
     }
+    program = std::move(built);
     glGenVertexArrays(1, &vertexArray);
     return true;
 }
@@ -81,7 +50,7 @@ bool PostPass::Begin() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_FALSE);
-    glUseProgram(program);
+    program->Use();
     glBindVertexArray(vertexArray);
     boundUnits = 0;
     return true;
@@ -90,24 +59,24 @@ bool PostPass::Begin() {
 void PostPass::BindTexture(int unit, const char* sampler, uint32_t texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(glGetUniformLocation(program, sampler), unit);
+    glUniform1i(program->Location(sampler), unit);
     boundUnits |= 1u << unit;
 }
 
 void PostPass::SetFloat(const char* name, float value) {
-    glUniform1f(glGetUniformLocation(program, name), value);
+    glUniform1f(program->Location(name), value);
 }
 
 void PostPass::SetInt(const char* name, int value) {
-    glUniform1i(glGetUniformLocation(program, name), value);
+    glUniform1i(program->Location(name), value);
 }
 
 void PostPass::SetVec2(const char* name, Vec2 value) {
-    glUniform2f(glGetUniformLocation(program, name), value.x, value.y);
+    glUniform2f(program->Location(name), value.x, value.y);
 }
 
 void PostPass::SetMat4(const char* name, const Mat4& value) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
+    glUniformMatrix4fv(program->Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
 void PostPass::Draw() {
@@ -124,9 +93,8 @@ void PostPass::Draw() {
 }
 
 void PostPass::Release() {
-    if (program) glDeleteProgram(program);
+    program.reset();
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
-    program = 0;
     vertexArray = 0;
     failed = false;
 }

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector.h"
 
 namespace Engine {
 
+namespace Gl {
+class ShaderProgram;
+}
+
 /// A full-screen GLES 3 pass: one fragment shader over a triangle that covers the target. Compiled on first use
 /// with the context current; a shader that fails to build logs its error once and draws nothing. Freed by
 /// `Release` or the destructor (the latter only while a context is current).
 class PostPass {
 public:
-    explicit PostPass(std::string fragmentSource) : fragmentSource(std::move(fragmentSource)) {}
+    explicit PostPass(std::string fragmentSource);
     ~PostPass();
     PostPass(const PostPass&) = delete;
     PostPass& operator=(const PostPass&) = delete;
@@ -33,7 +38,7 @@ private:
     bool Build();
 
     std::string fragmentSource;
-    uint32_t program = 0;
+    std::unique_ptr<Gl::ShaderProgram> program;
     uint32_t vertexArray = 0;
     uint32_t boundUnits = 0;
     bool failed = false;
