@@ -16,6 +16,7 @@
 #include "kit/Namespace.h"
 #include "kit/controller/CharacterPeers.h"
 #include "kit/controller/ControllerRules.h"
+#include "kit/ik/IKHelper.h"
 #include "kit/input/InputCharacter.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ class AudioSource;
 class CharacterController;
 class FloatingJoystick;
 class SphereCollider;
+class Texture;
 }  // namespace Engine
 
 namespace Halvorn::Brask::Scripts {
@@ -56,6 +58,8 @@ public:
     Ref<Object> thisCamera;
     Ref<Animator> anim;
     Ref<AudioSource> audioSource;
+    /// Plays the footsteps; hidden in the hierarchy at set-up.
+    Ref<AudioSource> FeetAudioSource;
     Ref<SphereCollider> noiseCollider;
     /// The scene's floating joystick, the move input of a phone.
     Ref<FloatingJoystick> floatingJoystick;
@@ -69,10 +73,13 @@ public:
     CharacterHelper::CharacterOffset CharacterOffset;
     CharacterHelper::Speeds FPSpeed, TPSpeed, TDSpeed;
     CharacterHelper::BodyObjects BodyObjects;
+    IKHelper::FeetIKVariables IKVariables;
     std::vector<Ref<Object>> BodyParts = std::vector<Ref<Object>>(kBodyPartCount);
     Ref<Object> DirectionObject;
     Ref<Object> handDirectionObject;
     std::vector<std::shared_ptr<const AudioClip>> damageSounds;
+    /// Minimap blip pictures: this character's, a remote one's, and a dead one's.
+    std::shared_ptr<Texture> blipMainTexture, blipMultiplayerTexture, blipDeathTexture;
     std::shared_ptr<AnimatorController> characterAnimatorController;  ///< Put on the animator at every set-up.
     /// The override pairs of the animator, refilled at every set-up.
     std::shared_ptr<Helper::AnimationClipOverrides> ClipOverrides;
@@ -132,11 +139,14 @@ public:
     bool onNavMesh = false, inGrass = false;
     std::vector<Helper::Attacker> colliderAttackers;
     Ref<Object> ColliderToObjectsDetection;
+    Ref<Object> blipRawImage;  ///< This character's minimap blip, made once the HUD has a minimap.
 
     // Set-up and frame.
     void InitializeParameters();
     void ChangeCameraType();
     void ChangeMovementType();
+    /// Makes this character's minimap blip once, when the HUD has a minimap and the character a blip picture.
+    void CreateNewBlip();
     /// Which skin the game has selected; titans test the ground and obstacles at their scale.
     virtual int SelectedSkin() const;
 
@@ -147,6 +157,9 @@ public:
     void Crouch(bool active, std::string_view type);
     void ActivateCrouch();
     void DeactivateCrouch();
+    /// A footstep at `volume`, sent by the movement animations where a foot lands: the surface under the character
+    /// gives the sound.
+    void PlayStepSound(float volume);
 
     // Body aim and rotation, called by the camera rig after it has placed itself.
     void BodyLookAt(Transform& bodyLookAt);
@@ -172,6 +185,9 @@ protected:
     void OnStart() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnFixedUpdate() override;
+    bool OnMessage(const Message& message) override;
     void OnAnimatorMove() override;
     void OnAnimatorIK(int layer) override;
     void OnDestroy() override;
@@ -189,6 +205,8 @@ private:
     void InputActions();
     void SprintAndCrouchInput();
     void CheckNavMesh();
+    void UpdateBlip();
+    void LeaveZones();
     // Locomotion.
     void GetLocomotionInput();
     void ReadMoveInput();

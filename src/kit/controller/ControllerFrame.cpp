@@ -59,7 +59,10 @@ void Controller::OnUpdate() {
     }
     changeSprintStateTimeout += dt;
     if (noiseCollider) noiseCollider->SetRadius(noiseRadius);
-    if (isRemoteCharacter || !ActiveCharacter) return;
+    CreateNewBlip();
+    if (isRemoteCharacter) return;
+    UpdateBlip();
+    if (!ActiveCharacter) return;
     Transform* camera = CameraTransform();
     if (camera) SetFloat("CameraAngle", Helper::AngleBetween(GetTransform().Forward(), camera->Forward()));
     InputActions();

@@ -57,6 +57,7 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
         if (bone)
             if (auto* body = bone->Get<Rigidbody>()) body->isKinematic = false;
     if (auto* ragdoll = Owner().Get<Ragdoll>()) ragdoll->SetActive(true);
+    if (UIManager && blipRawImage && blipDeathTexture) UIManager->SetBlipPicture(*blipRawImage, blipDeathTexture);
     if (UIManager) {
         if (inventoryManager) inventoryManager->ResetWeaponButtons();
         UIManager->DisableCharacterUI();
@@ -68,6 +69,7 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
         inventoryManager->StopAllRoutines();
     }
     SetEnabled(false);
+    LeaveZones();
     if (CameraController) CameraController->SetEnabled(false);
 }
 
