@@ -5,6 +5,7 @@
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
+#include "content/scenes/Range.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -19,6 +20,7 @@ struct SceneEntry {
 constexpr std::array kScenes{
     SceneEntry{0, "Menu", BuildMenu},
     SceneEntry{50, "HeroStage", BuildHeroStage},
+    SceneEntry{51, "Range", BuildRange},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -40,6 +41,9 @@ struct SurfaceParameters {
 /// the component is created; without `Material` the fields stay as set, and footsteps on it play nothing.
 class Surface : public Copyable<Surface> {
 public:
+    Surface() = default;
+    explicit Surface(std::shared_ptr<const SurfaceParameters> material) : Material(std::move(material)) {}
+
     std::shared_ptr<const SurfaceParameters> Material;
     Ref<Object> Sparks;
     Ref<Object> Hit;

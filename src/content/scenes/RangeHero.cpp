@@ -1,0 +1,54 @@
+#include "content/characters/Hero.h"
+#include "content/scenes/Range.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Ragdoll.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "kit/controller/Controller.h"
+
+namespace Wavebreak {
+
+using namespace Engine;
+using Halvorn::Brask::Scripts::Controller;
+
+namespace {
+
+constexpr int kSkin = 0;
+/// The direction object stands at chest height; its forward is the character's facing.
+constexpr Vec3 kDirectionPoint{0, 1.3f, 0};
+
+Object* BoneObject(const Animator& animator, HumanBone bone) {
+    Transform* transform = animator.GetBoneTransform(bone);
+    return transform ? &transform->Owner() : nullptr;
+}
+
+}  // namespace
+
+Object& SpawnRangeHero(Scene& scene, Vec3 position) {
+    Object& hero = SpawnHero(scene, kSkin, position);
+    const Animator& animator = *hero.Get<Animator>();
+    Ragdoll& ragdoll = hero.Add<Ragdoll>();
+    ragdoll.Build();
+    Object& direction = scene.CreateObject("Direction", &hero);
+    direction.transform.SetLocalPosition(kDirectionPoint);
+    Object& feet = scene.CreateObject("Feet Audio", &hero);
+    AudioSource& steps = feet.Add<AudioSource>();
+    Controller& controller = hero.Add<Controller>();
+    controller.characterAnimatorController = HeroRigOf(kSkin).graph;
+    controller.FeetAudioSource = &steps;
+    controller.DirectionObject = &direction;
+    auto& bones = controller.BodyObjects;
+    bones.Hips = BoneObject(animator, HumanBone::Hips);
+    bones.TopBody = BoneObject(animator, HumanBone::Spine);
+    bones.Chest = BoneObject(animator, HumanBone::Chest);
+    bones.Head = BoneObject(animator, HumanBone::Head);
+    bones.LeftHand = BoneObject(animator, HumanBone::LeftHand);
+    bones.RightHand = BoneObject(animator, HumanBone::RightHand);
+    // The ragdoll's parts come in the order of the hit-zone slots: body, head, legs, arms.
+    for (int part = 0; part < Ragdoll::kPartCount; ++part)
+        if (Rigidbody* body = ragdoll.Body(part)) controller.BodyParts[static_cast<size_t>(part)] = &body->Owner();
+    return hero;
+}
+
+}  // namespace Wavebreak
