@@ -43,6 +43,10 @@ void Controller::OnAnimatorIK(int layer) {
     animator->SetIKPositionWeight(IKGoal::LeftFoot, SmoothIKSwitch);
     animator->SetIKRotationWeight(IKGoal::LeftFoot, animator->GetFloat("LeftFoot"));
     IKHelper::MoveFeetToIkPoint(*this, "left");
+    // The goals are placed; the animated legs are nearly straight, so a foot over lower ground reaches it only
+    // once the pelvis comes down.
+    IKHelper::LowerPelvis(*animator, IKVariables.LastRightFootPosition, IKVariables.LastLeftFootPosition,
+                          SmoothIKSwitch);
 }
 
 }  // namespace Halvorn::Brask::Scripts

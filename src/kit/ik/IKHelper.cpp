@@ -76,6 +76,13 @@ void MovePelvisHeight(Vec3 RightFootIKPosition, Vec3 LeftFootIKPosition, float L
                        body.z + offset * kUp.z});
 }
 
+void LowerPelvis(Animator& anim, float lastRightFootPosition, float lastLeftFootPosition, float weight) {
+    Transform* hips = anim.GetBoneTransform(HumanBone::Hips);
+    const float drop = std::min({lastRightFootPosition, lastLeftFootPosition, 0.0f}) * std::clamp(weight, 0.0f, 1.0f);
+    if (!hips || drop == 0) return;
+    hips->SetPosition(hips->Position() + kUp * drop);
+}
+
 void AdjustFeetTarget(Controller& controller, std::string_view type) {
     const Animator* anim = controller.GetAnimator();
     FeetIKVariables& v = controller.IKVariables;

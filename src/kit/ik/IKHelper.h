@@ -57,6 +57,9 @@ void FeetPositionSolver(Vec3 fromSkyPosition, Vec3& feetIkPositions, Quat& feetI
 /// point leaves the foot as animated.
 void MoveFeetToIkPoint(IKGoal foot, Vec3 curPositionIk, const Quat& curRotationIk, float& lastFootPosition,
                        Animator& anim, const Transform& transform, float feetToIKPositionSpeed);
+/// Lowers the pelvis by the lower foot's smoothed offset when that foot stands below the root, weighted like the
+/// feet, so a nearly straight animated leg can still reach lower ground.
+void LowerPelvis(Animator& anim, float lastRightFootPosition, float lastLeftFootPosition, float weight);
 /// Lowers the pelvis halfway toward the lower foot's ground.
 void MovePelvisHeight(Vec3 RightFootIKPosition, Vec3 LeftFootIKPosition, float LastPelvisPosition, Animator& anim,
                       const Transform& transform);

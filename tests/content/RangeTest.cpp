@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "HeroControllerInput.h"
+
+#include "content/kit/InputAsset.h"
+#include "content/scenes/Range.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Ragdoll.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "kit/Helper.h"
+#include "kit/controller/Controller.h"
+
+namespace Wavebreak {
+namespace {
+
+using namespace Engine;
+using namespace RangeLayout;
+using Halvorn::Brask::Scripts::Controller;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kPlantSlack = 0.04f;  ///< How far a planted ankle may stand off its height on flat ground.
+
+/// The Range as the game builds it, with the hero under its controller.
+class RangeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterInputAsset();
+        BuildRange(Scenes::Active());
+        controller = Scenes::Active().FindAnyOf<Controller>();
+        ASSERT_NE(controller, nullptr);
+        Frames(30);
+        animator = controller->GetAnimator();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Step(kFrame);
+    }
+    Vec3 Position() const { return controller->GetTransform().Position(); }
+    /// Puts the hero down at a place, standing, and lets it settle.
+    void StandAt(Vec3 position) {
+        controller->GetTransform().SetPosition(position);
+        Frames(60);
+    }
+    Vec3 Foot(HumanBone foot) const { return animator->GetBoneTransform(foot)->Position(); }
+    /// How far the ankle stands above the ground right under it.
+    float AnkleHeight(HumanBone foot) const {
+        RaycastHit hit;
+        const Vec3 ankle = Foot(foot);
+        if (!Physics::Raycast(ankle + Vec3{0, 0.5f, 0}, {0, -1, 0}, hit, 3,
+                              uint32_t(Halvorn::Brask::Scripts::Helper::LayerMask())))
+            return -1;
+        return ankle.y - hit.point.y;
+    }
+
+    Runtime runtime;
+    PhysicsWorld world;
+    AnimationSystem animation;
+    TestKeyboard keyboard;
+    Controller* controller = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(RangeTest, TheHeroWalksUpTheStairsWithEachPlantedFootOnItsStep) {
+    const float flat = AnkleHeight(HumanBone::LeftFoot);
+    EXPECT_GT(flat, 0.03f);
+    keyboard.PressForward(true);
+    int planted = 0, onStep = 0;
+    for (int i = 0; i < 240 && Position().z < kStairStart + kStepDepth * kStepCount; ++i) {
+        Frames(1);
+        if (Position().z < kStairStart) continue;
+        for (const auto& [foot, curve] :
+             {std::pair{HumanBone::LeftFoot, "LeftFoot"}, {HumanBone::RightFoot, "RightFoot"}}) {
+            if (animator->GetFloat(curve) < 0.99f) continue;
+            ++planted;
+            if (std::abs(AnkleHeight(foot) - flat) < kPlantSlack) ++onStep;
+        }
+    }
+    keyboard.PressForward(false);
+    EXPECT_GT(planted, 30) << "frames of a planted foot on the stairs";
+    // The ground offset eases in by half a frame, so a foot lags for a few frames where the capsule climbs a step.
+    EXPECT_GT(onStep, planted * 9 / 10) << "a planted foot stands on its step as on flat ground";
+    Frames(30);
+    EXPECT_NEAR(Position().y, kLandingHeight, 0.05f) << "on the landing";
+}
+
+TEST_F(RangeTest, OneFootOnAStepIsRaisedAndTheOtherLoweredToTheirGround) {
+    const float flat = AnkleHeight(HumanBone::LeftFoot);
+    // Astride the stair's side edge: one foot over the first step, the other over the ground beside it.
+    StandAt({kStairWidth / 2, kStepRise + 0.02f, kStairStart + kStepDepth / 2});
+    const Vec3 left = Foot(HumanBone::LeftFoot), right = Foot(HumanBone::RightFoot);
+    EXPECT_NEAR(std::abs(left.y - right.y), kStepRise, 0.03f);
+    EXPECT_NEAR(AnkleHeight(HumanBone::LeftFoot), flat, 0.03f);
+    EXPECT_NEAR(AnkleHeight(HumanBone::RightFoot), flat, 0.03f);
+}
+
+TEST_F(RangeTest, FeetTiltToASlopeAndLetGoInTheAir) {
+    constexpr float kSlope = 12;
+    StandAt({-4, 0.8f, 4});
+    const Vec3 normal = Euler(-kSlope, 0, 0) * kUp;
+    for (HumanBone foot : {HumanBone::LeftFoot, HumanBone::RightFoot}) {
+        const Vec3 up = animator->GetBoneTransform(foot)->Rotation() * kUp;
+        EXPECT_LT(std::acos(std::clamp(Dot(up, normal), -1.0f, 1.0f)) * kRadToDeg, 3) << "sole along the slope";
+    }
+    StandAt({0, 0.02f, -2});
+    controller->Jump();
+    Frames(10);
+    ASSERT_TRUE(controller->isJump);
+    EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(IKGoal::LeftFoot), 0);
+    EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(IKGoal::RightFoot), 0);
+    Frames(240);
+    EXPECT_FALSE(controller->isJump);
+    EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(IKGoal::RightFoot), 1);
+}
+
+TEST_F(RangeTest, FootstepsSoundOfTheGroundUnderfoot) {
+    AudioSource& steps = *controller->FeetAudioSource;
+    Frames(30);
+    EXPECT_EQ(steps.clip, nullptr) << "standing makes no steps";
+    keyboard.PressForward(true);
+    bool grass = false, wood = false;
+    for (int i = 0; i < 240 && Position().z < kStairStart + kStepDepth * kStepCount; ++i) {
+        Frames(1);
+        if (!steps.clip) continue;
+        const std::string& name = steps.clip->Name();
+        if (Position().z < kStairStart - 0.5f) grass = grass || name.starts_with("Grass");
+        if (Position().z > kStairStart + 0.5f) wood = wood || name.starts_with("Wood");
+    }
+    keyboard.PressForward(false);
+    EXPECT_TRUE(grass) << "on the grass";
+    EXPECT_TRUE(wood) << "on the wooden stairs";
+}
+
+TEST_F(RangeTest, TheBurningPadHurtsAndDeathDropsTheHeroAsARagdoll) {
+    StandAt(kBurnPad + Vec3{0, 0.06f, 0});
+    EXPECT_LT(controller->health, 97);
+    EXPECT_GT(controller->health, 93);
+    auto* ragdoll = controller->Owner().Get<Ragdoll>();
+    controller->Damage(200, "bullet", {});
+    EXPECT_FALSE(controller->Enabled());
+    EXPECT_TRUE(ragdoll->IsActive());
+    const float hips = controller->BodyObjects.Hips->transform.Position().y;
+    Frames(120);
+    EXPECT_LT(controller->BodyObjects.Hips->transform.Position().y, hips - 0.5f) << "the body fell";
+}
+
+}  // namespace
+}  // namespace Wavebreak
