@@ -216,7 +216,8 @@ private:
     void CurrentMoveDirection();
     void ProcessMotion();
     void DetectObstacle();
-    void DetectTitanObstacle();
+    /// While blocked the titan looks for a way out along the input, since its facing cannot change.
+    void DetectTitanObstacle(bool wasBlocked);
     void ApplyMotion(Vec3 worldInput);
     bool StandingRoom() const;
     Routine ChangeBodyHeight();

@@ -50,8 +50,9 @@ void Controller::ProcessMotion() {
     const float target = ControllerRules::MoveSpeed(ModeSpeeds(), MoveDirection, isSprint, isCrouch, speedDivider);
     CurrentSpeed = ControllerRules::EaseSpeed(CurrentSpeed, target, MoveDirection == Direction::Stationary,
                                               !Flag("OnFloor") || isJump, Time::DeltaTime());
+    const bool wasBlocked = isObstacle;
     DetectObstacle();
-    if (ControllerRules::IsTitan(SelectedSkin())) DetectTitanObstacle();
+    if (ControllerRules::IsTitan(SelectedSkin())) DetectTitanObstacle(wasBlocked);
     MoveVector = {MoveVector.x * CurrentSpeed, 0, MoveVector.z * CurrentSpeed};
     ApplyMotion(worldInput);
 }
@@ -82,12 +83,12 @@ void Controller::DetectObstacle() {
     if (firstPerson && isObstacle) CurrentSpeed = 0;
 }
 
-void Controller::DetectTitanObstacle() {
+void Controller::DetectTitanObstacle(bool wasBlocked) {
     Object* head = BodyObjects.Head.Get();
     if (!head) return;
     // While blocked the facing cannot change, so the way out is looked for along the input instead.
     const Vec3 input{CheckCollisionVector.x, 0, CheckCollisionVector.z};
-    const bool useInput = isObstacle && SqrLength(input) > 0;
+    const bool useInput = wasBlocked && SqrLength(input) > 0;
     const Vec3 forward = useInput          ? Normalized(input)
                          : DirectionObject ? DirectionObject->transform.Forward()
                                            : GetTransform().Forward();
