@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "content/guns/GunModels.h"
+
+namespace Wavebreak {
+
+/// A point of a side outline: z along the barrel, y up, metres in the gun's frame.
+struct SidePoint {
+    float z, y;
+};
+
+enum class PartShape {
+    Block,  ///< A bevelled box from corner `a` to corner `b`.
+    Tube,   ///< A cylinder along z of `radius`, centred on `a`'s x and y, from `a.z` to `b.z`.
+    Side,   ///< `outline` extruded across x: `b.x` wide, centred on `a.x`.
+};
+
+/// Which of the gun's colours a part wears.
+enum class Tone { Metal, Dark, Furniture, Accent, Glass };
+
+struct GunPart {
+    PartShape shape;
+    Tone tone;
+    Engine::Vec3 a{0}, b{0};
+    float radius = 0;
+    std::span<const SidePoint> outline{};
+};
+
+struct GunPalette {
+    Engine::Color metal, dark, furniture, accent, glass;
+};
+
+/// The hand grip with its trigger and guard, shared by guns of one kind of stock.
+enum class GripKind { Raked, Upright };
+
+/// One gun as data: the rows its model is built from, its colours and how it is held.
+struct GunDesign {
+    std::string_view name;
+    GunPalette palette;
+    GripKind grip;
+    /// Stretches the rows along the barrel (the grip excepted), to bring the gun to its true length.
+    float lengthScale;
+    std::span<const GunPart> parts;
+    GunHold hold;
+};
+
+/// Every gun's design, indexed by `GunKind`.
+std::span<const GunDesign> GunDesigns();
+/// The rows of a grip, in the dark and metal tones of the gun that carries it.
+std::span<const GunPart> GripParts(GripKind grip);
+
+}  // namespace Wavebreak
