@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/guns/GunModels.h"
+#include "content/guns/GunPictures.h"
 #include "engine/math/Geometry.h"
+#include "engine/ui/paint/Drawing.h"
 
 namespace Wavebreak {
 namespace {
@@ -34,6 +36,24 @@ TEST(GunModels, EveryGunIsHeldWhereItsPartsAre) {
         if (!gun.hold.oneHanded) {
             EXPECT_GT(gun.hold.support.z, 0.1f) << "the left hand holds ahead of the right";
         }
+    }
+}
+
+// The picture is the gun from the side: a long shape across a clear sheet, its corners empty.
+TEST(GunModels, PicturesShowTheGunAcrossAClearSheet) {
+    for (int i = 0; i < kGunKinds; ++i) {
+        const Engine::Sprite picture = GunPicture(static_cast<GunKind>(i));
+        ASSERT_TRUE(picture.GetDrawing());
+        const Engine::Drawing& drawing = *picture.GetDrawing();
+        const Engine::Vec2 half = drawing.Size() * 0.5f;
+        EXPECT_GT(drawing.Size().x, drawing.Size().y);
+        int covered = 0, samples = 0;
+        for (float x = -half.x; x < half.x; x += 4)
+            for (float y = -half.y; y < half.y; y += 4, ++samples) covered += drawing.Sample({x, y}, 1).a > 0.5f;
+        EXPECT_GT(covered, samples / 12) << i;
+        EXPECT_LT(covered, samples / 2) << i;
+        EXPECT_EQ(drawing.Sample(half - Engine::Vec2{2}, 1).a, 0.0f) << i;
+        EXPECT_EQ(drawing.Sample(-half + Engine::Vec2{2}, 1).a, 0.0f) << i;
     }
 }
 

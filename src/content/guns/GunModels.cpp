@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 #include "content/guns/GunParts.h"
@@ -61,55 +60,17 @@ void AddPart(MeshData& mesh, const GunPart& part, const GunPalette& palette) {
     }
 }
 
-/// The action around the grip (trigger, magazine well) keeps its size; barrel and stock take the stretch.
-constexpr float kActionHalfLength = 0.12f;
-
-float Stretch(float z, float scale) {
-    const float beyond = std::abs(z) - kActionHalfLength;
-    if (beyond <= 0) return z;
-    return std::copysign(kActionHalfLength + beyond * scale, z);
-}
-
-GunPart Stretched(GunPart part, float scale, std::vector<SidePoint>& outline) {
-    part.a.z = Stretch(part.a.z, scale);
-    part.b.z = Stretch(part.b.z, scale);
-    if (part.shape == PartShape::Side) {
-        outline.assign(part.outline.begin(), part.outline.end());
-        for (SidePoint& p : outline) p.z = Stretch(p.z, scale);
-        part.outline = outline;
-    }
-    return part;
-}
-
-GunHold Stretched(GunHold hold, float scale) {
-    for (Vec3* point : {&hold.muzzle, &hold.support, &hold.shellPort, &hold.sight, &hold.stock})
-        point->z = Stretch(point->z, scale);
-    return hold;
-}
-
 }  // namespace
 
 GunModel BuildGunModel(GunKind kind) {
-    const GunDesign& design = GunDesigns()[static_cast<size_t>(kind)];
-    GunModel model{.kind = kind, .name = design.name, .mesh = {}, .hold = design.hold, .length = 0};
-    std::deque<std::vector<SidePoint>> outlines;
+    const GunLayout layout = LayOut(kind);
+    GunModel model{.kind = kind, .name = layout.name, .mesh = {}, .hold = layout.hold, .length = 0};
     float front = 0, back = 0;
-    std::vector<GunPart> parts(design.parts.begin(), design.parts.end());
-    for (GunPart& part : parts) part = Stretched(part, design.lengthScale, outlines.emplace_back());
-    const std::span<const GunPart> grip = GripParts(design.grip);
-    parts.insert(parts.end(), grip.begin(), grip.end());
-    model.hold = Stretched(design.hold, design.lengthScale);
-    for (const GunPart& part : parts) {
-        AddPart(model.mesh, part, design.palette);
-        if (part.shape == PartShape::Side) {
-            for (const SidePoint& p : part.outline) {
-                front = std::max(front, p.z);
-                back = std::min(back, p.z);
-            }
-        } else {
-            front = std::max(front, part.b.z);
-            back = std::min(back, part.a.z);
-        }
+    for (const GunPart& part : layout.parts) {
+        AddPart(model.mesh, part, layout.palette);
+        const Bounds2 side = SideBounds(part);
+        front = std::max(front, side.max.z);
+        back = std::min(back, side.min.z);
     }
     model.length = front - back;
     return model;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "content/guns/GunModels.h"
 
@@ -52,5 +54,27 @@ struct GunDesign {
 std::span<const GunDesign> GunDesigns();
 /// The rows of a grip, in the dark and metal tones of the gun that carries it.
 std::span<const GunPart> GripParts(GripKind grip);
+
+/// A gun's parts at their true length, grip first, as the model and the picture are made from them. Side parts
+/// point into `outlines`, so a layout is moved, never copied.
+struct GunLayout {
+    std::string_view name;
+    GunPalette palette;
+    GunHold hold;
+    std::vector<GunPart> parts;
+    std::deque<std::vector<SidePoint>> outlines;
+
+    GunLayout() = default;
+    GunLayout(GunLayout&&) = default;
+    GunLayout(const GunLayout&) = delete;
+    GunLayout& operator=(const GunLayout&) = delete;
+};
+GunLayout LayOut(GunKind kind);
+
+/// The part's extent seen from the side: z along the barrel, y up.
+struct Bounds2 {
+    SidePoint min, max;
+};
+Bounds2 SideBounds(const GunPart& part);
 
 }  // namespace Wavebreak
