@@ -24,19 +24,8 @@ Mat4 SideFrame(float x) {
     return Mat4{Vec4{0, 0, 1, 0}, Vec4{0, 1, 0, 0}, Vec4{-1, 0, 0, 0}, Vec4{x, 0, 0, 1}};
 }
 
-Color ToneColor(const GunPalette& palette, Tone tone) {
-    switch (tone) {
-        case Tone::Metal: return palette.metal;
-        case Tone::Dark: return palette.dark;
-        case Tone::Furniture: return palette.furniture;
-        case Tone::Accent: return palette.accent;
-        case Tone::Glass: return palette.glass;
-    }
-    return palette.metal;
-}
-
 void AddPart(MeshData& mesh, const GunPart& part, const GunPalette& palette) {
-    const Shape::Style style{.color = ToneColor(palette, part.tone)};
+    const Shape::Style style{.color = palette.Of(part.tone)};
     switch (part.shape) {
         case PartShape::Block: {
             const Vec3 size = part.b - part.a;

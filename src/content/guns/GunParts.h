@@ -34,6 +34,17 @@ struct GunPart {
 
 struct GunPalette {
     Engine::Color metal, dark, furniture, accent, glass;
+
+    constexpr Engine::Color Of(Tone tone) const {
+        switch (tone) {
+            case Tone::Metal: return metal;
+            case Tone::Dark: return dark;
+            case Tone::Furniture: return furniture;
+            case Tone::Accent: return accent;
+            case Tone::Glass: return glass;
+        }
+        return metal;
+    }
 };
 
 /// The hand grip with its trigger and guard, shared by guns of one kind of stock.

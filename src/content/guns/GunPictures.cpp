@@ -24,17 +24,6 @@ constexpr float kOutline = 3;
 constexpr float kTopLight = 1.25f;  // parts are lit from above
 constexpr float kBottomShade = 0.8f;
 
-Color PartColor(const GunPalette& palette, Tone tone) {
-    switch (tone) {
-        case Tone::Metal: return palette.metal;
-        case Tone::Dark: return palette.dark;
-        case Tone::Furniture: return palette.furniture;
-        case Tone::Accent: return palette.accent;
-        case Tone::Glass: return palette.glass;
-    }
-    return palette.metal;
-}
-
 /// Maps the gun's side (z, y in metres) onto the sheet, fitted and centred.
 struct Fit {
     float scale = 1;
@@ -73,7 +62,7 @@ Drawing Draw(GunKind kind) {
     Drawing picture(kSheet);
     for (const Shape& shape : shapes) picture.Fill(shape.Grown(kOutline), Palette::kInk);
     for (size_t i = 0; i < shapes.size(); ++i) {
-        const Color color = PartColor(layout.palette, layout.parts[i].tone);
+        const Color color = layout.palette.Of(layout.parts[i].tone);
         picture.Fill(shapes[i], color.Shaded(kTopLight), color.Shaded(kBottomShade));
     }
     return picture;
