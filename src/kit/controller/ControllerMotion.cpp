@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -36,9 +37,13 @@ void Controller::ProcessMotion() {
         return;
     }
     Transform& self = GetTransform();
-    const Vec3 worldInput = self.TransformDirection(directionVector);
     const bool lockedTopDown = TypeOfCamera == CameraType::TopDown && CameraParameters.lockCamera;
     const Transform* camera = CameraTransform();
+    // The character has already turned toward the input, so the input is read in the camera's heading: in the
+    // character's own frame it would be turned twice, and right would move backward.
+    const Vec3 worldInput = TypeOfCamera != CameraType::TopDown && camera
+                                ? Euler(0, camera->EulerAngles().y, 0) * directionVector
+                                : self.TransformDirection(directionVector);
     if (!lockedTopDown) {
         const Transform& moveFrame = TypeOfCamera != CameraType::TopDown && isJump && camera ? *camera : self;
         MoveVector = moveFrame.TransformDirection(MoveVector);
