@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "HeroControllerInput.h"
 
@@ -31,6 +33,7 @@ using Halvorn::Brask::Scripts::Controller;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr float kPlantSlack = 0.04f;  ///< How far a planted ankle may stand off its height on flat ground.
+constexpr float kMaxSlide = 0.025f;   ///< How far a planted foot may move over the ground in a frame.
 
 /// The Range as the game builds it, with the hero under its controller.
 class RangeTest : public testing::Test {
@@ -76,20 +79,29 @@ TEST_F(RangeTest, TheHeroWalksUpTheStairsWithEachPlantedFootOnItsStep) {
     EXPECT_GT(flat, 0.03f);
     keyboard.PressForward(true);
     int planted = 0, onStep = 0;
+    float slide = 0;  ///< The most a planted foot moved over the ground in a frame.
+    std::array<std::optional<Vec3>, 2> stance{};
     for (int i = 0; i < 240 && Position().z < kStairStart + kStepDepth * kStepCount; ++i) {
         Frames(1);
         if (Position().z < kStairStart) continue;
-        for (const auto& [foot, curve] :
-             {std::pair{HumanBone::LeftFoot, "LeftFoot"}, {HumanBone::RightFoot, "RightFoot"}}) {
-            if (animator->GetFloat(curve) < 0.99f) continue;
+        for (int side = 0; side < 2; ++side) {
+            const HumanBone foot = side ? HumanBone::RightFoot : HumanBone::LeftFoot;
+            auto& last = stance[size_t(side)];
+            if (animator->GetFloat(side ? "RightFoot" : "LeftFoot") < 0.99f) {
+                last.reset();
+                continue;
+            }
             ++planted;
             if (std::abs(AnkleHeight(foot) - flat) < kPlantSlack) ++onStep;
+            const Vec3 at = Foot(foot);
+            if (last) slide = std::max(slide, Length(Vec3{at.x - last->x, 0, at.z - last->z}));
+            last = at;
         }
     }
     keyboard.PressForward(false);
     EXPECT_GT(planted, 30) << "frames of a planted foot on the stairs";
-    // The ground offset eases in by half a frame, so a foot lags for a few frames where the capsule climbs a step.
-    EXPECT_GT(onStep, planted * 9 / 10) << "a planted foot stands on its step as on flat ground";
+    EXPECT_GE(onStep, planted - 2) << "a planted foot stands on its step as on flat ground";
+    EXPECT_LT(slide, kMaxSlide) << "and stays where it landed";
     Frames(30);
     EXPECT_NEAR(Position().y, kLandingHeight, 0.05f) << "on the landing";
 }

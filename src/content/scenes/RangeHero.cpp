@@ -17,6 +17,8 @@ namespace {
 constexpr int kSkin = 0;
 /// The direction object stands at chest height; its forward is the character's facing.
 constexpr Vec3 kDirectionPoint{0, 1.3f, 0};
+/// Share of the ground offset the feet take per frame.
+constexpr float kFeetEasing = 1;
 
 Object* BoneObject(const Animator& animator, HumanBone bone) {
     Transform* transform = animator.GetBoneTransform(bone);
@@ -38,6 +40,7 @@ Object& SpawnRangeHero(Scene& scene, Vec3 position) {
     controller.characterAnimatorController = HeroRigOf(kSkin).graph;
     controller.FeetAudioSource = &steps;
     controller.DirectionObject = &direction;
+    controller.IKVariables.feetToIKPositionSpeed = kFeetEasing;
     auto& bones = controller.BodyObjects;
     bones.Hips = BoneObject(animator, HumanBone::Hips);
     bones.TopBody = BoneObject(animator, HumanBone::Spine);

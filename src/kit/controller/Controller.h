@@ -219,6 +219,7 @@ private:
     /// While blocked the titan looks for a way out along the input, since its facing cannot change.
     void DetectTitanObstacle(bool wasBlocked);
     void ApplyMotion(Vec3 worldInput);
+    void MoveByAnimation(CharacterController& capsule, const Animator& animator);
     bool StandingRoom() const;
     Routine ChangeBodyHeight();
     const CharacterHelper::Speeds& ModeSpeeds() const;

@@ -137,6 +137,21 @@ void Controller::ApplyMotion(Vec3 worldInput) {
     if (capsule) capsule->Move({0, currentGravity * dt, 0});
 }
 
+void Controller::MoveByAnimation(CharacterController& capsule, const Animator& animator) {
+    const Vec3 step = animator.Velocity() * Time::DeltaTime();
+    const Vec3 before = GetTransform().Position();
+    capsule.Move(step);
+    // Climbing a step edge the capsule's round bottom spends part of the move on the rise. The stance foot stands
+    // where the animation's full move would leave it, so the rest is walked on from the new height, or the foot
+    // would slide back.
+    const Vec3 moved = GetTransform().Position() - before;
+    const Vec3 flat{step.x, 0, step.z};
+    const float wanted = Length(flat);
+    if (wanted <= kMinLength || moved.y <= kMinLength) return;
+    const float done = Dot(Vec3{moved.x, 0, moved.z}, flat) / wanted;
+    if (done < wanted) capsule.Move(flat * ((wanted - done) / wanted));
+}
+
 void Controller::OnAnimatorMove() {
     Animator* animator = anim.Get();
     if (!animator || TypeOfCamera == CameraType::FirstPerson) return;
@@ -146,8 +161,7 @@ void Controller::OnAnimatorMove() {
     if (!byAnimation) return;
     if (TypeOfCamera == CameraType::ThirdPerson) {
         animator->SetFloat("Speed Devider", runAnimSpeed);
-        if (CharacterController* capsule = characterController.Get())
-            capsule->Move(animator->Velocity() * Time::DeltaTime());
+        if (CharacterController* capsule = characterController.Get()) MoveByAnimation(*capsule, *animator);
     }
     if (TypeOfCamera != CameraType::TopDown) GetTransform().SetRotation(animator->RootRotation());
 }
