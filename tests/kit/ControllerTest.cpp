@@ -199,6 +199,9 @@ TEST_F(ControllerTest, ReEnablingInMidJumpEndsTheJumpAndPlantsTheFeet) {
     EXPECT_FALSE(controller->flyingUp);
     EXPECT_FLOAT_EQ(controller->SmoothIKSwitch, 1);
     EXPECT_FLOAT_EQ(controller->healthPercent, 100) << "the first health stays the bar's full mark";
+    EXPECT_FALSE(Input::DeviceAdded.Empty()) << "a new gamepad reloads the bindings";
+    DestroyImmediate(controller->Owner());
+    EXPECT_TRUE(Input::DeviceAdded.Empty()) << "the one subscription goes with the character";
 }
 
 TEST_F(ControllerTest, DamageShowsOnTheHudAndDeathDropsARagdoll) {
