@@ -20,6 +20,7 @@
 #include "kit/DamageZone.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+#include "kit/controller/GroundTests.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -252,6 +253,23 @@ TEST_F(ControllerTest, ADamageZoneBurnsFivePointsASecondWhileTheCharacterStandsI
     const float left = controller->health;
     Frames(50);
     EXPECT_FLOAT_EQ(controller->health, left) << "outside the zone";
+}
+
+TEST_F(ControllerTest, RandomZonePointsLieInTheRectangleOnTheGroundOrAtTheZonesHeight) {
+    Object& zone = Scenes::Active().CreateObject("Zone");
+    zone.transform.SetLocalScale({4, 1, 2});
+    for (const float x : {10.0f, 30.0f}) {  // Over the floor, and beyond its edge.
+        zone.transform.SetPosition({x, 5, 0});
+        for (int i = 0; i < 20; ++i) {
+            const Vec3 p = CharacterHelper::GetRandomPointInRectangleZone(zone.transform);
+            EXPECT_LE(std::abs(p.x - x), 2);
+            EXPECT_LE(std::abs(p.z), 1);
+            EXPECT_NEAR(p.y, x < 20 ? 0 : 5, 1e-3f);
+        }
+    }
+    const Vec3 ground = CharacterHelper::GetGroundPoint(controller->GetTransform(), *controller->characterController,
+                                                        Helper::LayerMask());
+    EXPECT_NEAR(ground.y, 0, 1e-3f);
 }
 
 /// A weapon in hand, aimed: the body-aim limits open.
