@@ -166,17 +166,8 @@ TEST_F(RangeTest, TheBurningPadHurtsAndDeathDropsTheHeroAsARagdoll) {
     EXPECT_LT(controller->BodyObjects.Hips->transform.Position().y, hips - 0.5f) << "the body fell";
 }
 
-/// A camera rig that keeps looking north whatever the hero does.
-class NorthCamera : public Halvorn::Brask::Scripts::CharacterCamera {
-protected:
-    void OnLateUpdate() override { GetTransform().SetRotation(kIdentity); }
-};
-
 TEST_F(RangeTest, TheRightKeyMovesRightInAnUnaimedJumpAndInFirstPerson) {
     using CameraType = Halvorn::Brask::Scripts::CharacterHelper::CameraType;
-    Object& rig = Scenes::Active().CreateObject("Rig", &controller->Owner());
-    controller->CameraController = &rig.Add<NorthCamera>();
-    controller->thisCamera = &rig;
     for (const CameraType mode : {CameraType::ThirdPerson, CameraType::FirstPerson}) {
         controller->TypeOfCamera = mode;
         StandAt({0, 0.02f, -6});

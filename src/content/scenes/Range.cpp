@@ -94,7 +94,7 @@ void AddWallsAndRoof(Scene& scene) {
     Block(scene, "Wall", {7, kWallHeight / 2, 3}, {kWallThickness, kWallHeight, 12}, Palette::kSlate, kStone);
     Block(scene, "Wall", {0, kWallHeight / 2, 14}, {16, kWallHeight, kWallThickness}, Palette::kSlate, kStone);
     // A roof on four posts, low enough that only a crouching hero passes under it.
-    const Vec3 roof{3.8f, kRoofHeight, -6};
+    const Vec3 roof{-4, kRoofHeight, -9};
     for (const float dx : {-1.1f, 1.1f})
         for (const float dz : {-1.5f, 1.5f})
             Block(scene, "Post", {roof.x + dx, kRoofHeight / 2, roof.z + dz}, {kPostSize, kRoofHeight, kPostSize},

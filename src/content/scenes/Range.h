@@ -26,7 +26,7 @@ inline constexpr Engine::Vec3 kBurnPadSize{2.4f, 1.6f, 2.4f};
 }  // namespace RangeLayout
 
 /// The first hero at `position`, ready to play: the kit's controller with its bones, hit zones that fall as a
-/// ragdoll, and a footstep source.
+/// ragdoll, a footstep source, and a fixed northward heading in place of a camera rig.
 Engine::Object& SpawnRangeHero(Engine::Scene& scene, Engine::Vec3 position);
 
 /// Gives a prop the surface of its kind, whose footsteps the hero hears: 0 grass, 1 stone, 2 wood.

@@ -39,6 +39,11 @@ Object& SpawnRangeHero(Scene& scene, Vec3 position) {
     Controller& controller = hero.Add<Controller>();
     controller.characterAnimatorController = HeroRigOf(kSkin).graph;
     controller.FeetAudioSource = &steps;
+    // The range's camera only keeps beside the hero. A fixed heading stands in for a camera rig, so the move keys
+    // read as north, south, west and east and the hero turns to walk that way.
+    Object& heading = scene.CreateObject("Heading");
+    controller.CameraController = &heading.Add<Halvorn::Brask::Scripts::CharacterCamera>();
+    controller.thisCamera = &heading;
     controller.DirectionObject = &direction;
     controller.IKVariables.feetToIKPositionSpeed = kFeetEasing;
     auto& bones = controller.BodyObjects;
