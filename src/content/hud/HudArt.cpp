@@ -1,0 +1,36 @@
+// Pictures drawn for the HUD: the blood at the screen's edges and the scope's view.
+#include "content/hud/HudParts.h"
+#include "content/theme/Palette.h"
+#include "engine/ui/paint/Drawing.h"
+#include "engine/ui/paint/Shape.h"
+
+namespace Wavebreak::HudParts {
+namespace {
+
+using Engine::Drawing;
+
+constexpr Color kBlood = Color::Hex(0xB0141B);
+constexpr float kScopeSheet = 256;
+constexpr float kScopeLens = 118;
+constexpr float kReticle = 2;
+
+}  // namespace
+
+Sprite BloodEdges() {
+    static const Sprite sprite{
+        Drawing({128, 128}).Blur(Shape::Box({0, 0}, {168, 168}) - Shape::Circle({0, 0}, 46), kBlood, 40)};
+    return sprite;
+}
+
+Sprite ScopeView() {
+    // Black round the lens, with thin cross hairs through it.
+    const float half = kScopeSheet / 2;
+    static const Sprite sprite{
+        Drawing({kScopeSheet, kScopeSheet})
+            .Fill(Shape::Box({0, 0}, {kScopeSheet, kScopeSheet}) - Shape::Circle({0, 0}, kScopeLens), Palette::kInk)
+            .Fill(Shape::Box({0, 0}, {kReticle, half * 1.6f}), Palette::kInk)
+            .Fill(Shape::Box({0, 0}, {half * 1.6f, kReticle}), Palette::kInk)};
+    return sprite;
+}
+
+}  // namespace Wavebreak::HudParts
