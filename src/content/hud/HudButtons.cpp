@@ -22,16 +22,17 @@ struct ButtonRow {
     float size;
 };
 
-// Round the fire button in the lower right, the weapon's own buttons under the weapon read-out, the view buttons
-// beside it; the pause button in the upper left under the game's one. The last two never show in this game.
+// Round the fire button in the lower right (clear of each other's squares, not only their circles), the weapon's own
+// buttons under the weapon read-out, the view buttons beside it; the pause button in the upper left under the game's
+// one. The last two never show in this game.
 // clang-format off
 constexpr std::array kButtons{
     ButtonRow{MobileButton::Attack,          "AttackBtn",      Icons::Crosshair, Anchor::kBottomRight, {-280, 280},  230},
-    ButtonRow{MobileButton::Sprint,          "SprintBtn",      Icons::Run,       Anchor::kBottomRight, {-193, 546},  150},
-    ButtonRow{MobileButton::Jump,            "JumpBtn",        Icons::Jump,      Anchor::kBottomRight, {-366, 546},  150},
-    ButtonRow{MobileButton::Crouch,          "CrouchBtn",      Icons::Crouch,    Anchor::kBottomRight, {-507, 445},  150},
-    ButtonRow{MobileButton::Aim,             "AimBtn",         Icons::Eye,       Anchor::kBottomRight, {-560, 280},  150},
-    ButtonRow{MobileButton::Reload,          "ReloadBtn",      Icons::Reload,    Anchor::kBottomRight, {-507, 115},  150},
+    ButtonRow{MobileButton::Sprint,          "SprintBtn",      Icons::Run,       Anchor::kBottomRight, {-190, 560},  150},
+    ButtonRow{MobileButton::Jump,            "JumpBtn",        Icons::Jump,      Anchor::kBottomRight, {-360, 560},  150},
+    ButtonRow{MobileButton::Crouch,          "CrouchBtn",      Icons::Crouch,    Anchor::kBottomRight, {-540, 500},  150},
+    ButtonRow{MobileButton::Aim,             "AimBtn",         Icons::Eye,       Anchor::kBottomRight, {-560, 300},  150},
+    ButtonRow{MobileButton::Reload,          "ReloadBtn",      Icons::Reload,    Anchor::kBottomRight, {-560, 120},  150},
     ButtonRow{MobileButton::PickUp,          "PickUpBtn",      Icons::Hand,      Anchor::kBottomRight, {-880, 130},  130},
     ButtonRow{MobileButton::DropWeapon,      "DropWeaponBtn",  Icons::Arrow,     Anchor::kBottomRight, {-880, 330},  130},
     ButtonRow{MobileButton::AttackMode,      "AttackModeBtn",  Icons::Burst,     Anchor::kBottomRight, {-730, 330},  130},

@@ -31,7 +31,8 @@ CharacterHud* FindOrMakeHud(Scene& scene) {
 void Controller::OnCreate() {
     inventoryManager = Owner().Get<CharacterInventory>();
     if (!UIManager) UIManager = Scenes::Active().FindAnyOf<CharacterHud>();
-    floatingJoystick = Scenes::Active().FindAnyOf<FloatingJoystick>();
+    // The stick lives with the phone's buttons, which stay hidden until the character shows them.
+    floatingJoystick = Scenes::Active().FindAnyOf<FloatingJoystick>(true);
 }
 
 void Controller::OnStart() {
@@ -66,6 +67,7 @@ void Controller::InitializeParameters() {
 void Controller::FirstSetUp() {
     projectSettings = ProjectSettings::Load();
     if (!UIManager) UIManager = FindOrMakeHud(Owner().OwnerScene());
+    if (!floatingJoystick) floatingJoystick = Owner().OwnerScene().FindAnyOf<FloatingJoystick>(true);
     emulateTDModeLikeTP = false;
     if (!damageSounds.empty()) {
         audioSource = Owner().Get<AudioSource>();
