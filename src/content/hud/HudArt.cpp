@@ -1,5 +1,6 @@
 // Pictures drawn for the HUD: the blood at the screen's edges and the scope's view.
 #include "content/hud/HudParts.h"
+#include "content/theme/Figures.h"
 #include "content/theme/Palette.h"
 #include "engine/ui/paint/Drawing.h"
 #include "engine/ui/paint/Shape.h"
@@ -14,7 +15,27 @@ constexpr float kScopeSheet = 256;
 constexpr float kScopeLens = 118;
 constexpr float kReticle = 2;
 
+constexpr float kPerkSheet = 100;
+constexpr float kPerkRadius = 48;
+constexpr float kPerkFigureShare = 0.55f;
+
+/// A perk's stand-in picture until the perk claims its button: a coloured disc with a white figure.
+Sprite PerkPicture(Color color, const Shape& figure) {
+    Drawing figureDrawing({kPerkSheet, kPerkSheet});
+    figureDrawing.Fill(figure, kWhite);
+    return Sprite(Drawing({kPerkSheet, kPerkSheet})
+                      .Fill(Shape::Circle({0, 0}, kPerkRadius), color, color.Shaded(0.7f))
+                      .Add(figureDrawing, {0, 0}, kPerkFigureShare));
+}
+
 }  // namespace
+
+Sprite DefaultPerkPicture(int index) {
+    static const Sprite pictures[] = {PerkPicture(Palette::kPurple, Figures::Star()),
+                                      PerkPicture(Palette::kTeal, Figures::Bolt()),
+                                      PerkPicture(Palette::kRed, Figures::Heart())};
+    return pictures[index];
+}
 
 Sprite BloodEdges() {
     static const Sprite sprite{

@@ -54,7 +54,7 @@ constexpr int kStickTravel = 150;
 constexpr float kGameButtonSize = 130;
 constexpr Vec2 kPauseAt{100, -100};
 constexpr Vec2 kGunAt{-730, 130};
-constexpr std::array<Vec2, 3> kPerksAt{{{-600, 690}, {-745, 690}, {-890, 690}}};
+constexpr std::array<Vec2, 3> kPerksAt{{{-890, 690}, {-745, 690}, {-600, 690}}};
 constexpr std::array<Key, 3> kPerkKeys{Key::Alpha1, Key::Alpha2, Key::Alpha3};
 
 void BuildStick(Widget buttons, HudRoot& hud) {
@@ -70,7 +70,7 @@ void BuildStick(Widget buttons, HudRoot& hud) {
 
 /// A perk button: its own image shows the perk, child 0 is the cool-down's radial fill, child 1 the advert badge.
 Widget PerkButton(Widget parent, int index) {
-    Widget button = parent.BlankButton("PerkBtn" + std::to_string(index + 1), kWhite, Surfaces::RoundGlass())
+    Widget button = parent.BlankButton("PerkBtn" + std::to_string(index + 1), kWhite, DefaultPerkPicture(index))
                         .Sized({kGameButtonSize, kGameButtonSize})
                         .Around(Anchor::kBottomRight, kPerksAt[size_t(index)]);
     Widget fill = button.Fill("CoolDown", Palette::kInk.WithAlpha(0.6f), Surfaces::Disc());
@@ -90,6 +90,8 @@ void BuildMobileButtons(Widget screen, HudRoot& hud) {
         Widget button = buttons.HudButton(row.name, row.icon(), row.size).Around(row.anchor, row.at);
         hud.uiButtons[size_t(row.index)] = button;
     }
+    // Dropping lets the gun fall.
+    hud.uiButtons[size_t(MobileButton::DropWeapon)]->Owner().Child(0).transform.SetLocalEulerAngles({0, 0, 180});
     hud.uiButtons[size_t(MobileButton::SwitchCharacter)]->Owner().SetActive(false);
     hud.uiButtons[size_t(MobileButton::Vehicle)]->Owner().SetActive(false);
 }

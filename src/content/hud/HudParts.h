@@ -22,5 +22,7 @@ void BuildGameButtons(Widget screen);
 // Pictures drawn for the HUD.
 Sprite BloodEdges();
 Sprite ScopeView();
+/// What perk button 0, 1 or 2 shows until its perk gives it a picture.
+Sprite DefaultPerkPicture(int index);
 
 }  // namespace Wavebreak::HudParts
