@@ -122,6 +122,10 @@ TEST_F(HudPlayTest, AHeroWithoutAHudBringsOneAndItsButtonsFireTheirOperations) {
     ASSERT_TRUE(hud) << "made from the resource";
     EXPECT_EQ(hud->Owner().name, "UI Manager");
     EXPECT_TRUE(hud->UIButtonsMainObject->ActiveInHierarchy());
+    ASSERT_TRUE(hud->leftScopeTextureFill && hud->rightScopeTextureFill);
+    EXPECT_EQ(hud->leftScopeTextureFill->Owner().Parent(), hud->CharacterUI.aimPlaceholder->Owner().Parent());
+    EXPECT_FALSE(hud->CharacterUI.aimPlaceholder->Owner().ActiveSelf());
+    EXPECT_FALSE(hud->CharacterUI.hitMarkers.at(0)->Owner().ActiveSelf());
     const std::pair<const char*, const char*> inventoryButtons[] = {
         {"AimBtn", "UIAim"},
         {"ReloadBtn", "UIReload"},
@@ -157,6 +161,12 @@ TEST_F(HudPlayTest, AHeroWithoutAHudBringsOneAndItsButtonsFireTheirOperations) {
     Frames(30);
     Tap("JumpBtn");
     EXPECT_TRUE(controller->isJump);
+    // Damage shows on the panel.
+    controller->Damage(80);
+    EXPECT_EQ(hud->CharacterUI.Health->Text(), "20");
+    EXPECT_NEAR(hud->CharacterUI.HealthBar->FillAmount(), 0.2f, 1e-5f);
+    EXPECT_TRUE(hud->CharacterUI.bloodSplatter->Owner().ActiveInHierarchy());
+    EXPECT_GT(hud->CharacterUI.bloodSplatter->color.a, 0.3f);
 }
 
 TEST_F(HudPlayTest, TheStickMovesTheHeroWhileAnotherFingerHoldsFire) {
