@@ -1,4 +1,7 @@
 // Binding the on-screen buttons of a phone to the character's and the inventory's operations.
+#include <functional>
+#include <utility>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/PointerEvents.h"

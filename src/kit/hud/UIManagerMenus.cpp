@@ -77,8 +77,9 @@ void UIManager::ManageButtonsInCurrentMenu() {
     const bool pause = currentMenuType == "singlePlayerPause";
     if (!options && !pause && currentMenuType != "singlePlayerGameOver") return;
     if (Input::GetKeyDown(kConfirmKey)) Click(currentButton);
-    if (Input::GetKeyDown(kBackKey))
-        Click(options ? gameOptions.back : pause ? SinglePlayerGame.SinglePlayerGamePause.Resume : Ref<Button>{});
+    // Back leaves the options menu, and resumes from the pause menu; the game-over menu has no way back.
+    if (Input::GetKeyDown(kBackKey) && options) Click(gameOptions.back);
+    if (Input::GetKeyDown(kBackKey) && pause) Click(SinglePlayerGame.SinglePlayerGamePause.Resume);
     GlideCursor();
 }
 
