@@ -54,7 +54,8 @@ constexpr int kStickTravel = 150;
 constexpr float kGameButtonSize = 130;
 constexpr Vec2 kPauseAt{100, -100};
 constexpr Vec2 kGunAt{-730, 130};
-constexpr std::array<Vec2, 3> kPerksAt{{{-890, 690}, {-745, 690}, {-600, 690}}};
+// A row under the health plate, clear of the thumbs and of the crosshair.
+constexpr std::array<Vec2, 3> kPerksAt{{{265, -250}, {410, -250}, {555, -250}}};
 constexpr std::array<Key, 3> kPerkKeys{Key::Alpha1, Key::Alpha2, Key::Alpha3};
 
 void BuildStick(Widget buttons, HudRoot& hud) {
@@ -72,7 +73,7 @@ void BuildStick(Widget buttons, HudRoot& hud) {
 Widget PerkButton(Widget parent, int index) {
     Widget button = parent.BlankButton("PerkBtn" + std::to_string(index + 1), kWhite, DefaultPerkPicture(index))
                         .Sized({kGameButtonSize, kGameButtonSize})
-                        .Around(Anchor::kBottomRight, kPerksAt[size_t(index)]);
+                        .Around(Anchor::kTopLeft, kPerksAt[size_t(index)]);
     Widget fill = button.Fill("CoolDown", Palette::kInk.WithAlpha(0.6f), Surfaces::Disc());
     fill.Get<Image>().fill = Image::Fill::Radial;
     fill.Get<Image>().SetFillAmount(0);
