@@ -57,6 +57,18 @@ public:
     void CreateHitMarker(Vec3 from) override { markers.push_back(from); }
 };
 
+/// The game's gun: it reports whether it found a target and counts what it was asked.
+class GunLog : public Component, public GameWeapon {
+public:
+    bool target = true;
+    int shots = 0, reloads = 0;
+    bool Shoot() override {
+        ++shots;
+        return target;
+    }
+    void Reload() override { ++reloads; }
+};
+
 /// A scene with physics, a first-person shooter whose camera looks along +z from (0, 1.5, 0), and its gun.
 /// Characters here are bare records of the controller: disabled, so only their health and links are used.
 class WeaponFixture : public testing::Test {
@@ -104,8 +116,9 @@ protected:
         return object;
     }
 
-    /// The gun, linked to the shooter and enabled, with one attack whose muzzle stands at (0, 1.5, 0.5).
-    WeaponController& Gun(WeaponsHelper::Attack attack) {
+    /// The gun, linked to the shooter, enabled and past its first frame, with one attack whose muzzle stands at
+    /// (0, 1.5, 0.5); with `gameGun` the game's gun lies below it.
+    WeaponController& Gun(WeaponsHelper::Attack attack, bool gameGun = false) {
         Object& gun = Scenes::Active().CreateObject("Gun");
         gun.SetActive(false);
         Object& muzzle = Scenes::Active().CreateObject("Muzzle", &gun);
@@ -116,7 +129,9 @@ protected:
         weapon.Controller = shooter;
         weapon.isAimEnabled = true;
         weapon.canAttack = true;
+        if (gameGun) Scenes::Active().CreateObject("Model", &gun).Add<GunLog>();
         gun.SetActive(true);
+        Frames(1);
         Physics::SyncTransforms();
         return weapon;
     }
