@@ -97,9 +97,7 @@ bool UpdateAttackDirection(WeaponController& script, RaycastHit& raycastHit, boo
         script.attackDirection = spawn->transform.Forward();
         return CastFromCamera(script, raycastHit, isHit, spawn->transform.Forward());
     }
-    const bool topDownLike = character->TypeOfCamera == CameraType::TopDown ||
-                             (character->TypeOfCamera == CameraType::ThirdPerson && character->emulateTDModeLikeTP);
-    if (topDownLike) {
+    if (script.TopDownAim()) {
         script.attackDirection = TopDownDirection(script, *character, spawn->transform.Position());
         return Cast(spawn->transform.Position(), script.attackDirection, raycastHit, script);
     }

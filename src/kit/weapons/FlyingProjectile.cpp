@@ -31,12 +31,13 @@ constexpr float kUnsetTarget = 1e-10f;
 constexpr const char* kCameraCopyName = "OriginalCameraPosition";
 constexpr const char* kFuseName = "GrenadeFlying";
 
-float Gravity() {
+}  // namespace
+
+float FlyingProjectile::FlightGravity(bool applyGravity) {
+    if (!applyGravity) return 0;
     const PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->Gravity().y : PhysicsWorld::kDefaultGravity;
 }
-
-}  // namespace
 
 uint32_t FlyingProjectile::FlightMask() const {
     return ~Layers::Mask({Helper::kGrassLayer, Helper::kNoiseLayer, Helper::kSmokeLayer});
@@ -140,7 +141,7 @@ void FlyingProjectile::FlyGrenade(float step) {
         return;
     }
     Vec3 position = GetTransform().Position();
-    ProjectileHelper::UpdateProjectile(position, m_CurrentVelocity, applyGravity ? Gravity() : 0, step);
+    ProjectileHelper::UpdateProjectile(position, m_CurrentVelocity, FlightGravity(applyGravity), step);
     GetTransform().SetPosition(position);
 }
 

@@ -62,6 +62,8 @@ public:
     /// Blinds the kit character that owns the collider.
     void FlashEffect(Collider& obj);
     bool HasExploded() const { return exploded; }
+    /// The vertical gravity a grenade flies under: the physics world's, or 0 without `applyGravity`.
+    static float FlightGravity(bool applyGravity);
 
 protected:
     void OnStart() override;

@@ -147,6 +147,8 @@ public:
     Object* CameraObject() const;
     AudioSource* Audio() const;
     bool Paused() const;
+    /// The holder aims as from above: top-down, or third person played like it.
+    bool TopDownAim() const;
 
     // The holder's animator, kept in a file of its own (its headers cannot meet the input layer's); an absent
     // animator reads as false and 0 and ignores writes.

@@ -121,9 +121,7 @@ void WeaponController::AimInput() {
 
 bool WeaponController::AutoTargetInReach() const {
     const Object* camera = CameraObject();
-    const bool topDownLike = Controller->TypeOfCamera == CameraType::TopDown ||
-                             (Controller->TypeOfCamera == CameraType::ThirdPerson && Controller->emulateTDModeLikeTP);
-    const Object* from = topDownLike ? Controller->DirectionObject.Get() : camera;
+    const Object* from = TopDownAim() ? Controller->DirectionObject.Get() : camera;
     if (!from) return false;
     RaycastHit target;
     if (!Physics::Raycast(from->transform.Position(), from->transform.Forward(), target, kAutoAttackRay,

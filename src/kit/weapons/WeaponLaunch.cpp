@@ -3,7 +3,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/effects/LineRenderer.h"
@@ -27,12 +26,6 @@ constexpr float kFlightTimeScale = 10;
 /// A rocket heads for a point this many times its distance beyond the aim point.
 constexpr float kRocketOvershoot = 10;
 constexpr int kBaseLayer = 0, kHandsLayer = 1, kUpperBodyLayer = 2;
-
-float Gravity(bool applyGravity) {
-    const PhysicsWorld* world = PhysicsWorld::Current();
-    if (!applyGravity) return 0;
-    return world ? world->Gravity().y : PhysicsWorld::kDefaultGravity;
-}
 
 void SetOwner(FlyingProjectile& projectile, Controller* character) {
     if (character) projectile.characterOwner = character;
@@ -118,10 +111,8 @@ Vec3 WeaponController::LaunchVelocity(Vec3 start, bool handGrenade) const {
     const auto& attack = A();
     const Object* camera = CameraObject();
     if (!Controller) return Vec3{0, 0, 0};
-    const float g = Gravity(attack.applyGravity);
-    const bool topDownLike = Controller->TypeOfCamera == CameraType::TopDown ||
-                             (Controller->TypeOfCamera == CameraType::ThirdPerson && Controller->emulateTDModeLikeTP);
-    if (topDownLike) {
+    const float g = FlyingProjectile::FlightGravity(attack.applyGravity);
+    if (TopDownAim()) {
         const Transform* lookAt =
             Controller->CameraController ? Controller->CameraController->BodyLookAtPoint() : nullptr;
         if (!Controller->CameraParameters.lockCamera || !lookAt)

@@ -124,4 +124,10 @@ bool WeaponController::Paused() const {
     return (Controller && Controller->isPause) || (camera && camera->CameraPaused());
 }
 
+bool WeaponController::TopDownAim() const {
+    using CameraType = CharacterHelper::CameraType;
+    return Controller && (Controller->TypeOfCamera == CameraType::TopDown ||
+                          (Controller->TypeOfCamera == CameraType::ThirdPerson && Controller->emulateTDModeLikeTP));
+}
+
 }  // namespace Halvorn::Brask::Scripts

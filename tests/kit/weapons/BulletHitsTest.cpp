@@ -166,6 +166,27 @@ TEST_F(BulletHitsTest, ShootingAFlyingRocketSetsItOffButNotABullet) {
     EXPECT_FALSE(other.HasExploded());
 }
 
+TEST_F(BulletHitsTest, ShotsCloseTogetherLeaveOneSparkAndDecal) {
+    WeaponController& gun = Gun(Bullets(15));
+    Object& wall = SurfaceBox({0, 1.5f, 3}, {4, 4, 0.3f}, 0, 0);
+    auto kind = std::make_shared<SurfaceParameters>(*wall.Get<Surface>()->Material);
+    kind->Sparks = &Template("Sparks");
+    kind->Hit = &Template("Hole");
+    wall.SetActive(false);
+    auto& surface = *wall.Get<Surface>();
+    surface.Sparks = kind->Sparks;
+    surface.Hit = kind->Hit;
+    wall.SetActive(true);
+    const auto placed = [&wall] { return wall.ChildCount(); };
+    Fire(gun);
+    Fire(gun);
+    EXPECT_EQ(placed(), 2u) << "one spark and one decal";
+    EXPECT_EQ(gun.bulletHitsDecals.size(), 1u);
+    shooter->thisCamera->transform.SetPosition({0.5f, 1.5f, 0});
+    Fire(gun);
+    EXPECT_EQ(placed(), 4u) << "a shot farther off places its own";
+}
+
 TEST(BulletRules, GrazingHitsRicochetByChanceAndZonesTruncateDamage) {
     EXPECT_EQ(WeaponsHelper::ZoneDamage(1.5f, 15), 22);
     EXPECT_EQ(WeaponsHelper::ZoneDamage(2, -15), -30);

@@ -1,5 +1,7 @@
 #include "WeaponFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "kit/weapons/DestroyObject.h"
 #include "kit/weapons/FlyingProjectile.h"
 
 namespace Halvorn::Brask::Scripts::WeaponTests {
@@ -179,6 +181,42 @@ TEST_F(WeaponControllerTest, ModesToggleAndAimDividesTheScatter) {
     gun.ChangeAttack();
     EXPECT_EQ(gun.A().currentBulletType, WeaponsHelper::kSingleMode) << "one attack with two modes toggles";
     EXPECT_FLOAT_EQ(gun.currentBulletsScatter.x, 0.01f) << "the new mode's scatter, aimed";
+}
+
+TEST_F(WeaponControllerTest, AThrownGrenadeFliesAsAProjectileCopyAndTheHeldOneHides) {
+    WeaponController& gun = Armed(Kind::Grenade);
+    InventoryLog& inventory = Inventory(gun);
+    const float carried = gun.A().curAmmo;
+    gun.rateOfAttackTimer = 1;
+    gun.SwitchAttack("Single");
+    Frames(2);
+    EXPECT_FALSE(gun.Owner().ActiveSelf());
+    EXPECT_FALSE(gun.canDrawGrenadesPath);
+    EXPECT_FLOAT_EQ(gun.A().curAmmo, carried - 1);
+    EXPECT_EQ(inventory.grenadesTaken, 1);
+    const auto flying = Scenes::Active().FindAllOf<FlyingProjectile>();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_TRUE(flying[0]->isGrenade);
+    EXPECT_EQ(flying[0]->Owner().Get<WeaponController>(), nullptr) << "the copy is no carried weapon";
+    EXPECT_EQ(flying[0]->Owner().Parent(), nullptr);
+    EXPECT_NEAR(flying[0]->m_CurrentVelocity.z, gun.A().flightSpeed, 0.5f) << "thrown along the first-person camera";
+    EXPECT_GT(flying[0]->GetTransform().Position().z, 0) << "and on its way";
+}
+
+TEST_F(WeaponControllerTest, AShotLeavesAMuzzleFlashThatFadesAndGoesAfterASecond) {
+    auto attack = Bullets(10);
+    Object& flash = Template("Flash");
+    flash.Add<LineRenderer>().SetPositions({{0, 0, 0}, {0, 0, 0.3f}});
+    attack.MuzzleFlash = &flash;
+    WeaponController& gun = Gun(attack);
+    gun.rateOfAttackTimer = 1;
+    gun.BulletAttack();
+    auto* line = gun.Owner().GetInChildren<DestroyObject>()->Get<LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    Frames(45);
+    EXPECT_LT(line->StartColor().a, 0.05f) << "almost transparent near its end";
+    Frames(10);
+    EXPECT_EQ(gun.Owner().GetInChildren<DestroyObject>(), nullptr);
 }
 
 TEST(WeaponRules, AFreshAttackIsAWorkingSingleShotBulletAttack) {
