@@ -217,6 +217,12 @@ int GetRandomIndex(const std::vector<ClipPtr>& clips, int& lastAttackAnimationIn
 bool HasAnimationCollidersEvent(const ClipPtr& clip);
 /// Aiming is allowed: always for a remote weapon; not in top-down, while paused or while the camera is occluded.
 bool CanAim(bool isMultiplayerWeapon, const Scripts::Controller& controller);
+/// Links a character's own copy of a weapon to the character and its inventory and enables it: the copy remembers
+/// the original's controller, fills every attack (a hand grenade from its reserve) and goes into the right hand.
+void SetWeaponController(Object& instantiatedWeapon, const Object& originalWeapon, Component* manager,
+                         Scripts::Controller& controller);
+/// Spins a minigun's barrel by the live spin, in degrees a frame about its axis, while nothing is paused.
+void MinigunBarrelRotation(WeaponController& weaponController);
 }  // namespace WeaponsHelper
 
 }  // namespace Halvorn::Brask::Scripts

@@ -20,6 +20,7 @@ void WeaponController::OnUpdate() {
         else if (handHeld && BodyObjects.RightHand)
             Controller->ColliderToObjectsDetection->transform.SetPosition(BodyObjects.RightHand->transform.Position());
     }
+    WeaponsHelper::MinigunBarrelRotation(*this);
     rateOfAttackTimer += dt;
     disableAimAfterAttackTimer += dt;
     DropAimAfterAttacks();
@@ -46,3 +47,21 @@ void WeaponController::AutomaticReload() {
 }
 
 }  // namespace Halvorn::Brask::Scripts
+
+namespace Halvorn::Brask::Scripts::WeaponsHelper {
+
+void MinigunBarrelRotation(WeaponController& weaponController) {
+    const Attack& attack = weaponController.A();
+    if (attack.AttackType != TypeOfAttack::Minigun || !attack.Barrel || weaponController.Paused()) return;
+    Transform& barrel = attack.Barrel->transform;
+    Vec3 angles = barrel.LocalEulerAngles();
+    const float spin = weaponController.BarrelRotationSpeed;
+    switch (attack.barrelRotationAxes) {
+        case Helper::RotationAxes::X: angles.x += spin; break;
+        case Helper::RotationAxes::Y: angles.y += spin; break;
+        case Helper::RotationAxes::Z: angles.z += spin; break;
+    }
+    barrel.SetLocalEulerAngles(angles);
+}
+
+}  // namespace Halvorn::Brask::Scripts::WeaponsHelper

@@ -131,3 +131,21 @@ bool WeaponController::TopDownAim() const {
 }
 
 }  // namespace Halvorn::Brask::Scripts
+
+namespace Halvorn::Brask::Scripts::WeaponsHelper {
+
+void SetWeaponController(Object& instantiatedWeapon, const Object& originalWeapon, Component* manager,
+                         Scripts::Controller& controller) {
+    auto* weapon = instantiatedWeapon.Get<WeaponController>();
+    if (!weapon) return;
+    weapon->OriginalScript = originalWeapon.Get<WeaponController>();
+    for (auto& attack : weapon->Attacks)
+        attack.curAmmo = attack.AttackType == TypeOfAttack::Grenade ? attack.inventoryAmmo : attack.maxAmmo;
+    Object* hand = controller.BodyObjects.RightHand.Get();
+    if (hand && instantiatedWeapon.Parent() != hand) instantiatedWeapon.SetParent(hand, true);
+    weapon->WeaponManager = manager;
+    weapon->Controller = &controller;
+    weapon->SetEnabled(true);
+}
+
+}  // namespace Halvorn::Brask::Scripts::WeaponsHelper

@@ -219,6 +219,26 @@ TEST_F(WeaponControllerTest, AShotLeavesAMuzzleFlashThatFadesAndGoesAfterASecond
     EXPECT_EQ(gun.Owner().GetInChildren<DestroyObject>(), nullptr);
 }
 
+TEST_F(WeaponControllerTest, ALinkedCopyGoesIntoTheRightHandFullAndEnabled) {
+    Object& hand = Scenes::Active().CreateObject("RightHand", &shooter->Owner());
+    shooter->BodyObjects.RightHand = &hand;
+    Object& original = Template("Grenade");
+    original.Add<WeaponController>();
+    Object& copy = Scenes::Active().CreateObject("Copy");
+    auto& weapon = copy.Add<WeaponController>();
+    weapon.SetEnabled(false);
+    weapon.Attacks[0].AttackType = Kind::Grenade;
+    weapon.Attacks[0].curAmmo = 0;
+    weapon.Attacks[0].inventoryAmmo = 3;
+    auto& inventory = shooter->Owner().Add<InventoryLog>();
+    WeaponsHelper::SetWeaponController(copy, original, &inventory, *shooter);
+    EXPECT_EQ(copy.Parent(), &hand);
+    EXPECT_FLOAT_EQ(weapon.A().curAmmo, 3) << "a hand grenade is filled from the grenades carried";
+    EXPECT_EQ(weapon.OriginalScript.Get(), original.Get<WeaponController>());
+    EXPECT_EQ(weapon.Controller.Get(), shooter);
+    EXPECT_TRUE(weapon.Enabled());
+}
+
 TEST(WeaponRules, AFreshAttackIsAWorkingSingleShotBulletAttack) {
     const WeaponsHelper::Attack attack;
     EXPECT_EQ(attack.AttackType, Kind::Bullets);
