@@ -102,8 +102,8 @@ public:
     int lastAttackAnimationIndex = -1, lastCrouchAttackAnimationIndex = -1;
     int numberOfUsedHands = 2;
     CharacterHelper::BobbingValues bobbingValues;
-    /// The game's gun under this object's parent, found on the first frame.
-    GameWeapon* weapon = nullptr;
+    /// The component of the game's gun under this object's parent, found on the first frame; see `GameGun`.
+    Ref<Component> weapon;
 
     /// The current attack mode.
     WeaponsHelper::Attack& A() { return Attacks.at(static_cast<size_t>(currentAttack)); }
@@ -139,6 +139,9 @@ public:
     void PlayReloadAudio();
     void DetectObjects();
     void CrouchHands();
+
+    /// The game's gun; null without one.
+    GameWeapon* GameGun() const;
 
     // The holder's peers and parts; null when missing.
     Engine::Animator* CharacterAnimator() const;

@@ -51,7 +51,7 @@ void WeaponController::Attack(bool isAttack, std::string_view type) {
 void WeaponController::PassGate(std::string_view type) {
     disableAimAfterAttackTimer = 0;
     // The game's gun decides first; with no target neither it nor the kit fires.
-    if (weapon && !weapon->Shoot()) return;
+    if (GameWeapon* gameGun = GameGun(); gameGun && !gameGun->Shoot()) return;
     const bool thirdPerson = Controller && Controller->TypeOfCamera == CameraType::ThirdPerson;
     if (thirdPerson && !isAimEnabled && activeAimMode && !DetectObject && aimForAttack) {
         Aim(false, false, false);

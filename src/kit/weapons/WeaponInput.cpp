@@ -83,8 +83,8 @@ void WeaponController::CheckButtons() {
 }
 
 void WeaponController::ReloadButton() {
-    if (weapon)
-        weapon->Reload();
+    if (GameWeapon* gameGun = GameGun())
+        gameGun->Reload();
     else
         Reload(1);
 }

@@ -83,8 +83,16 @@ void WeaponController::OnStart() {
     Object* parent = Owner().Parent();
     const Object& searchFrom = parent ? *parent : Owner();
     weapon = nullptr;
-    for (Component* component : searchFrom.GetAllInChildren<Component>(true))
-        if ((weapon = dynamic_cast<GameWeapon*>(component))) break;
+    for (Component* component : searchFrom.GetAllInChildren<Component>(true)) {
+        if (dynamic_cast<GameWeapon*>(component)) {
+            weapon = component;
+            break;
+        }
+    }
+}
+
+GameWeapon* WeaponController::GameGun() const {
+    return dynamic_cast<GameWeapon*>(weapon.Get());
 }
 
 void WeaponController::OnDisable() {

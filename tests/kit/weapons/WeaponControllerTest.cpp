@@ -156,7 +156,6 @@ TEST_F(WeaponControllerTest, WithAGameGunTheReloadKeyAsksTheGameGun) {
     EXPECT_EQ(game.reloads, 1);
     EXPECT_FALSE(gun.reloadProcessHasBeenStarted) << "the game gun drives the kit's reload itself";
     DestroyImmediate(game.Owner());
-    gun.weapon = nullptr;
     gun.ReloadButton();
     EXPECT_TRUE(gun.reloadProcessHasBeenStarted) << "without one the kit reloads on its own";
 }
