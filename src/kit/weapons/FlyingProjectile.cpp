@@ -68,6 +68,8 @@ void FlyingProjectile::OnUpdate() {
 }
 
 void FlyingProjectile::OnFixedUpdate() {
+    // A projectile that has hit or exploded is only waiting for the end of the frame to go.
+    if (Owner().IsDestroyed()) return;
     const float step = Time::DeltaTime();
     if (isRocket || isBullet)
         FlyStraight(step);

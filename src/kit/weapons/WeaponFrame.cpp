@@ -13,7 +13,8 @@ constexpr float kAimAfterAttack = 5;
 
 void WeaponController::OnUpdate() {
     const float dt = Time::DeltaTime();
-    if (Controller && Controller->ColliderToObjectsDetection && !DetectObject && setHandsPositionsObjectDetection) {
+    if (Controller && !Controller->AdjustmentScene && Controller->ColliderToObjectsDetection && !DetectObject &&
+        setHandsPositionsObjectDetection) {
         const bool handHeld = A().AttackType == TypeOfAttack::Melee || A().AttackType == TypeOfAttack::Grenade;
         if (!handHeld && A().AttackSpawnPoint)
             Controller->ColliderToObjectsDetection->transform.SetPosition(A().AttackSpawnPoint->transform.Position());
@@ -24,7 +25,9 @@ void WeaponController::OnUpdate() {
     rateOfAttackTimer += dt;
     disableAimAfterAttackTimer += dt;
     DropAimAfterAttacks();
-    if (!WeaponManager || !Controller || isMultiplayerWeapon || !Controller->ActiveCharacter) return;
+    if (!WeaponManager || !Controller || Controller->AdjustmentScene || isMultiplayerWeapon ||
+        !Controller->ActiveCharacter)
+        return;
     DetectObjects();
     AutomaticReload();
     CheckButtons();

@@ -169,6 +169,11 @@ void WeaponController::LaunchGrenade() {
         Destroy(*controller);
     }
     if (auto* line = copy.Get<LineRenderer>()) Destroy(*line);
+    // In the hand its volume only sensed; in flight it must land and bounce on what it meets.
+    if (auto* box = copy.Get<BoxCollider>())
+        box->SetTrigger(false);
+    else if (auto* sphere = copy.Get<SphereCollider>())
+        sphere->SetTrigger(false);
     auto& projectile = copy.Add<FlyingProjectile>();
     projectile.startPosition = Controller ? Controller->GetTransform().Position() : Vec3{0, 0, 0};
     projectile.isGrenade = true;

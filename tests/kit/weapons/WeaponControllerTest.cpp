@@ -1,7 +1,9 @@
 #include "WeaponFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "kit/weapons/DestroyObject.h"
+#include "kit/weapons/Explosion.h"
 #include "kit/weapons/FlyingProjectile.h"
 
 namespace Halvorn::Brask::Scripts::WeaponTests {
@@ -200,6 +202,33 @@ TEST_F(WeaponControllerTest, AThrownGrenadeFliesAsAProjectileCopyAndTheHeldOneHi
     EXPECT_EQ(flying[0]->Owner().Parent(), nullptr);
     EXPECT_NEAR(flying[0]->m_CurrentVelocity.z, gun.A().flightSpeed, 0.5f) << "thrown along the first-person camera";
     EXPECT_GT(flying[0]->GetTransform().Position().z, 0) << "and on its way";
+}
+
+TEST_F(WeaponControllerTest, AThrownImpactGrenadeLandsAndExplodesOnce) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    shooter->thisCamera->transform.SetRotation(Euler({30, 0, 0}));
+    WeaponController& gun = Armed(Kind::Grenade);
+    Inventory(gun);
+    gun.GetTransform().SetPosition({0, 1.5f, 0.3f});
+    gun.Owner().Add<BoxCollider>(Vec3{0.1f, 0.1f, 0.1f}).SetTrigger(true);
+    auto& body = gun.Owner().Add<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    gun.A().flightSpeed = 6;
+    gun.A().weapon_damage = 30;
+    gun.rateOfAttackTimer = 1;
+    gun.SwitchAttack("Single");
+    Frames(2);
+    ASSERT_EQ(Scenes::Active().FindAllOf<FlyingProjectile>().size(), 1u);
+    size_t blasts = 0;
+    for (int i = 0; i < 250 && blasts == 0; ++i) {
+        Frames(1);
+        blasts = Scenes::Active().FindAllOf<Explosion>().size();
+    }
+    EXPECT_EQ(blasts, 1u) << "it explodes on touching the floor, with no fuse";
+    EXPECT_TRUE(Scenes::Active().FindAllOf<FlyingProjectile>().empty());
+    Frames(10);
+    EXPECT_EQ(Scenes::Active().FindAllOf<Explosion>().size(), 1u) << "and only once";
 }
 
 TEST_F(WeaponControllerTest, AShotLeavesAMuzzleFlashThatFadesAndGoesAfterASecond) {
