@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
@@ -55,6 +56,7 @@ public:
     WeaponsHelper::SoundPtr DropWeaponAudio, PickUpWeaponAudio;
     WeaponsHelper::WeaponAnimation weaponAnimations;
     std::shared_ptr<Texture> weaponImage, blipImage, aimCrosshairTexture;
+    Color fillColor{0, 0, 0, 1};
     Vec3 attackDirection{0, 0, 0};
     /// Top-down cursor aim in the character's local space.
     Vec3 lastAttackDirection{0, 0, 0};
@@ -96,6 +98,12 @@ public:
     float rateOfAttackTimer = 0;
     /// The live scatter: the mode's, divided by 3 while aimed.
     Vec2 currentBulletsScatter{0, 0};
+    // State of the hands' pose transitions, which read and write it.
+    float aimingSpeed = 1, aimTimer = 0, crouchTimer = 0;
+    Quat handRotationWhenTransitionStarts{1, 0, 0, 0};
+    bool canEnableAimTexture = false, wasSetSwitchToFP = false, canUseValuesInAdjustment = false;
+    bool correctHandsPosition = false, firstTake = false, canUseSmoothWeaponRotation = false;
+    bool hasAimIKChanged = false, hasWallIKChanged = false, hasCrouchIKChanged = false, pinLeftObject = false;
     bool setCrouchHandsFirstly = true;
     bool resetBobbing = false;
     int animationIndex = 0, crouchAnimationIndex = 0;
