@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "kit/WeaponsHelper.h"
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
@@ -33,19 +34,8 @@ namespace Halvorn::Brask::Scripts::WeaponsHelper {
 using ClipPtr = std::shared_ptr<const AnimationClip>;
 using SoundPtr = std::shared_ptr<const AudioClip>;
 
-/// Stored as these integers by templates and read by number elsewhere in the kit.
-enum class TypeOfAttack : int {
-    Bullets = 0,
-    Rockets = 1,
-    GrenadeLauncher = 2,
-    Flame = 3,
-    Melee = 4,
-    Grenade = 5,
-    Minigun = 6
-};
 /// Resolved at once along a ray, or by a bullet object that flies.
 enum class ShootingMethod : int { Raycast = 0, InstantiateBullet = 1 };
-enum class CrosshairType : int { OnePart = 0, TwoParts = 1, FourParts = 2 };
 
 /// One firing mode of a bullet attack; selecting it copies these into the attack.
 struct BulletsSettings {
