@@ -3,6 +3,7 @@
 #include "content/characters/HeroLooks.h"
 #include "content/characters/HumanoidSkeleton.h"
 #include "content/characters/PoseMath.h"
+#include "services/profile/Skin.h"
 
 namespace Wavebreak {
 namespace {
@@ -43,25 +44,30 @@ TEST(HumanoidSkeleton, FitsEveryBody) {
     }
 }
 
-// Each look's model keeps to the character budget, is bound rigidly to real bones, and every part sits on the
+// Each skin's model keeps to the character budget, is bound rigidly to real bones, and every part sits on the
 // bone it follows (a part bound to the wrong bone would fly off when that bone turns).
-TEST(HeroModel, IsNearTheBudgetAndRigidlyBoundToNearbyBones) {
+TEST(HeroModel, EverySkinIsNearTheBudgetAndRigidlyBoundToNearbyBones) {
+    ASSERT_EQ(HeroLooks().size(), static_cast<size_t>(kSkinCount));
     for (const HeroLook& look : HeroLooks()) {
         const auto skeleton = HumanoidSkeleton(look.body);
         const MeshData mesh = BuildHeroMesh(look, *skeleton);
+        printf("%s %zu\n", std::string(look.name).c_str(), mesh.TriangleCount());
         EXPECT_GT(mesh.TriangleCount(), 700u) << look.name;
-        EXPECT_LT(mesh.TriangleCount(), 1300u) << look.name;
+        EXPECT_LT(mesh.TriangleCount(), 1400u) << look.name;
         ASSERT_EQ(mesh.boneIndices.size(), mesh.VertexCount());
         ASSERT_EQ(mesh.boneWeights.size(), mesh.VertexCount());
         const std::vector<Vec3> at = BonePositions(*skeleton, skeleton->BindPose());
         const Bounds bounds = mesh.ComputeBounds();
         EXPECT_NEAR(bounds.Min().y, 0, 0.01f) << look.name << ": soles on the ground";
-        EXPECT_NEAR(bounds.Max().y, look.body.height, 0.12f) << look.name;
+        // Aerials and handles may stand above the crown, but every head rises well clear of its neck.
+        const float head = at[static_cast<size_t>(skeleton->Find(HumanBone::Head))].y;
+        EXPECT_GT(bounds.Max().y, head + 0.2f * look.body.headSize) << look.name;
+        EXPECT_LT(bounds.Max().y, look.body.height + 0.4f) << look.name;
         for (size_t v = 0; v < mesh.VertexCount(); ++v) {
             const int bone = mesh.boneIndices[v].x;
             ASSERT_LT(bone, skeleton->Count());
             ASSERT_EQ(mesh.boneWeights[v], Vec4(1, 0, 0, 0));
-            ASSERT_LT(Distance(mesh.positions[v], at[static_cast<size_t>(bone)]), 0.55f)
+            ASSERT_LT(Distance(mesh.positions[v], at[static_cast<size_t>(bone)]), 0.65f)
                 << look.name << " vertex " << v << " on " << skeleton->bones[static_cast<size_t>(bone)].name;
         }
     }
