@@ -62,7 +62,7 @@ void Skirt(const Fitting& f) {
     const float top = f.torso.hipsWidth / 2 + 0.01f;
     f.d.Put(HumanBone::Hips,
             Shape::Lathe({{(top + 0.1f) * u, -0.3f * u}, {(top + 0.035f) * u, -0.1f * u}, {top * u, 0.08f * u}}, 10,
-                         Flat(f.c().gear), false),
+                         {.color = f.c().gear, .smooth = true}, false),
             {0, 0, 0});
 }
 
@@ -89,27 +89,29 @@ void KneePads(const Fitting& f) {
 void Backpack(const Fitting& f) {
     const float u = f.u;
     const float back = -f.torso.chestFront - 0.065f;
-    f.d.Put(HumanBone::Chest, Shape::BevelledBox(Vec3{0.28f, 0.32f, 0.13f} * u, 0.03f * u, 1, Flat(f.c().gear)),
-            {0, 0.1f, back});
+    // It stands above the shoulders, so that it shows behind the head from the front.
+    f.d.Put(HumanBone::Chest, Shape::BevelledBox(Vec3{0.28f, 0.36f, 0.13f} * u, 0.03f * u, 1, Flat(f.c().gear)),
+            {0, 0.17f, back});
     for (float side : {-1.0f, 1.0f}) {
         f.d.Put(HumanBone::Chest, Shape::Cone(0.045f * u, 0.08f * u, 8, Flat(f.c().jacketTrim), 0.03f * u),
-                {side * 0.08f, -0.1f, back});
+                {side * 0.08f, -0.05f, back});
         f.d.Put(HumanBone::Chest,
                 Shape::Box(Vec3{0.045f, 0.03f, f.torso.chestFront * 2 + 0.03f} * u, Flat(f.c().gear.Shaded(0.7f))),
                 {side * 0.1f, 0.272f, 0});
     }
-    f.d.Put(HumanBone::Chest, Shape::Sphere(0.025f * u, 6, 3, Flat(f.c().light)), {0, 0.2f, back - 0.065f});
+    f.d.Put(HumanBone::Chest, Shape::Sphere(0.025f * u, 6, 3, Flat(f.c().light)), {0, 0.27f, back - 0.065f});
 }
 
 void Cape(const Fitting& f) {
     const float u = f.u;
     const float top = f.torso.chestWidth / 2;
-    const float bottom = top + 0.1f;
+    // Flared wider than the body so that it shows beside the legs from the front.
+    const float bottom = top + 0.14f;
     // Hung from the spine, which lies nearer its middle than the chest does.
     const float chestOverSpine = (f.d.Place(HumanBone::Chest).y - f.d.Place(HumanBone::Spine).y) / u;
     f.d.Put(HumanBone::Spine,
             Shape::Extrusion(
-                {{-top * u, 0}, {top * u, 0}, {bottom * u, -0.78f * u}, {0, -0.73f * u}, {-bottom * u, -0.78f * u}},
+                {{-top * u, 0}, {top * u, 0}, {bottom * u, -0.74f * u}, {0, -0.69f * u}, {-bottom * u, -0.74f * u}},
                 0.025f * u, 0.006f * u, Flat(f.c().gear)),
             {0, chestOverSpine + 0.26f, -f.torso.chestFront - 0.02f}, {6, 0, 0});
     for (float side : {-1.0f, 1.0f})

@@ -19,7 +19,7 @@ constexpr int kPalms = 3;
 // The hero stands on a round stone on the island's near slope, turned towards the camera, which frames it to the
 // right of the upgrades panel with the palms and the lighthouse behind.
 constexpr Vec3 kHeroSpot{0.9f, 1.62f, 2.0f};
-constexpr float kHeroFacing = 200;
+constexpr float kHeroFacing = 218;
 constexpr float kStoneRadius = 0.75f;
 constexpr float kStoneHeight = 0.4f;
 constexpr Vec3 kCameraPlace{0.3f, 2.9f, -2.1f};
