@@ -121,13 +121,17 @@ void Cape(const Fitting& f) {
 
 void Scarf(const Fitting& f) {
     const float u = f.u;
-    f.d.Put(HumanBone::Neck,
-            Shape::Lathe(
-                {{0.07f * u, -0.04f * u}, {0.095f * u, -0.025f * u}, {0.095f * u, 0.02f * u}, {0.065f * u, 0.035f * u}},
-                8, Flat(f.c().gear)),
-            {0, 0.0f, 0});
-    f.d.Put(HumanBone::Chest, Shape::BevelledBox(Vec3{0.08f, 0.32f, 0.025f} * u, 0.01f * u, 1, Flat(f.c().gear)),
-            {0.07f, 0.12f, -f.torso.chestFront - kLayer}, {0, 0, 8});
+    // Wound round the collar, wider than the chest is deep so that it shows all round, with one end hanging in
+    // front over the left of the chest.
+    const float r = 0.15f * f.look.bulk.chest;
+    f.d.Put(
+        HumanBone::Chest,
+        Shape::Lathe(
+            {{(r - 0.05f) * u, -0.045f * u}, {r * u, -0.03f * u}, {r * u, 0.025f * u}, {(r - 0.05f) * u, 0.045f * u}},
+            10, {.color = f.c().gear, .smooth = true}),
+        {0, 0.27f, 0});
+    f.d.Put(HumanBone::Chest, Shape::BevelledBox(Vec3{0.08f, 0.26f, 0.025f} * u, 0.01f * u, 1, Flat(f.c().gear)),
+            {-0.1f, 0.11f, f.torso.chestFront + 0.025f}, {0, 0, -6});
 }
 
 void Bandolier(const Fitting& f) {
