@@ -79,7 +79,8 @@ void DressTorso(Dresser& d, const HeroLook& look) {
           Shape::BevelledBox(Vec3{t.chestWidth, t.chestHeight, t.chestFront * 2} * u, 0.07f * u, 1, Flat(c.jacket)),
           {0, t.chestMiddle, 0});
     d.Put(HumanBone::Chest, Shape::Cylinder(0.11f * u, 0.05f * u, 8, Flat(c.jacketTrim)), {0, 0.27f, 0});
-    d.Put(HumanBone::Neck, Shape::Cylinder(0.055f * u, 0.1f * u, 7, Flat(c.skin)), {0, 0.04f, 0});
+    // Long enough to reach into the largest head; a smaller one hides the top.
+    d.Put(HumanBone::Neck, Shape::Cylinder(0.055f * u, 0.14f * u, 7, Flat(c.skin)), {0, 0.06f, 0});
 }
 
 }  // namespace
