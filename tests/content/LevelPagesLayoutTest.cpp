@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         Screen::SetSize(GetParam().x, GetParam().y);
         Ui::SetScreenSize(GetParam());
-        Scenes::Register(1, "Level", [](Scene& scene) { LevelBuild::AddLevelPages(scene); });
+        Scenes::Register(1, "Level", [](Scene& scene) { LevelBuild::AddLevelPages(scene, nullptr); });
         Scenes::Load(1);
         runtime.Step(1.0f / 60);
     }
@@ -40,7 +40,7 @@ protected:
 TEST_P(LevelPagesLayout, PagesFitFrom4By3To21By9) {
     const Vec2 screen(GetParam());
     for (const char* page : {"PausePage", "WinPage", "LosePage", "Tutorial"}) Find(page).SetActive(true);
-    for (const char* name : {"PauseBtn", "ContinueBtn", "PausePage/Panel", "WinPage/Panel", "LosePage/Panel"})
+    for (const char* name : {"ContinueBtn", "PausePage/Panel", "WinPage/Panel", "LosePage/Panel"})
         EXPECT_TRUE(Inside(Area(name), screen)) << name;
     for (const char* language : {"RU", "EN"}) {
         for (const char* number : {"1", "2"}) {

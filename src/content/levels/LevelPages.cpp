@@ -15,8 +15,6 @@
 namespace Wavebreak::LevelBuild {
 namespace {
 
-constexpr float kEdge = 36;
-constexpr float kPauseButton = 120;
 constexpr Vec2 kPauseDialog{860, 540};
 constexpr Vec2 kResultDialog{1040, 660};
 constexpr Vec2 kTutorialPanel{1500, 820};
@@ -24,10 +22,7 @@ constexpr Vec2 kWideButton{520, 140};
 constexpr Vec2 kLine{1220, 130};
 constexpr float kLineIcon = 96;
 
-void AddPause(Widget screen) {
-    Widget pauseBtn = screen.HudButton("PauseBtn", Icons::Pause(), kPauseButton)
-                          .At(Anchor::kTopRight, {-kEdge, -kEdge})
-                          .HintedShortcut(Key::Escape);
+void AddPause(Widget screen, Button* pauseButton) {
     Widget panel = screen.Dialog("PausePage", kPauseDialog);
     panel.Title("Paused");
     Widget buttons = panel.Column("Buttons", 40).Stretch(Edges{60, 80, 60, 130});
@@ -35,7 +30,7 @@ void AddPause(Widget screen) {
     continueBtn.Sized(kWideButton).Shortcut(Key::Escape);
     Widget menuBtn = buttons.TextButton("MenuBtn", Tr("ToMenu"), Icons::Home(), Palette::kBlue).Sized(kWideButton);
     Pause& pause = panel.Parent().Add<Pause>();
-    pause._pauseBtn = pauseBtn.Get<Button>();
+    pause._pauseBtn = pauseButton;
     pause._continueBtn = continueBtn.Get<Button>();
     pause._menuBtn = menuBtn.Get<Button>();
 }
@@ -111,11 +106,11 @@ void AddTutorial(Widget screen) {
 
 }  // namespace
 
-void AddLevelPages(Scene& scene) {
+void AddLevelPages(Scene& scene, Button* pauseButton) {
     Object& root = scene.CreateObject("Level Pages");
     root.SetActive(false);
     Widget screen = Widget::Screen(root, SortOrder::kPages);
-    AddPause(screen);
+    AddPause(screen, pauseButton);
     AddResult<WinPageManager>(screen, "WinPage", "Victory", Pictures::Experience(), Palette::kGold);
     AddResult<LosePageManager>(screen, "LosePage", "Defeat", Icons::Skull(), Palette::kRed);
     AddTutorial(screen);
