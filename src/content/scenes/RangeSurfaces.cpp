@@ -6,7 +6,7 @@
 #include "content/scenes/Range.h"
 #include "engine/audio/Synth.h"
 #include "engine/scene/Object.h"
-#include "kit/Surface.h"
+#include "kit/weapons/Surface.h"
 
 namespace Wavebreak {
 
@@ -54,7 +54,7 @@ std::shared_ptr<const SurfaceParameters> MaterialOf(int kind) {
     SurfaceParameters::FootstepsSounds set;
     for (int variant = 0; variant < kVariants; ++variant)
         set.FootstepsAudios.push_back(StepClip(kKinds[static_cast<size_t>(kind)], variant));
-    material->CharacterFootstepsSounds.push_back(std::move(set));
+    material->CharacterFootstepsSounds->push_back(std::move(set));
     entry = std::move(material);
     return entry;
 }

@@ -3,8 +3,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
 #include "kit/Helper.h"
-#include "kit/Surface.h"
 #include "kit/controller/Controller.h"
+#include "kit/controller/StepSounds.h"
+#include "kit/weapons/Surface.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -26,7 +27,7 @@ void Controller::PlayStepSound(float volume) {
     if (!Physics::Raycast(start, {0, -1, 0}, hit, kStepProbe, uint32_t(Helper::LayerMask()))) return;
     Object* ground = hit.GetObject();
     const Surface* surface = ground ? ground->Get<Surface>() : nullptr;
-    if (!surface || surface->CharacterFootstepsSounds.empty()) return;
+    if (!surface || !surface->CharacterFootstepsSounds || surface->CharacterFootstepsSounds->empty()) return;
     CharacterHelper::PlayStepSound(surface, *FeetAudioSource, characterTag, volume, "character");
 }
 

@@ -8,7 +8,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
-#include "kit/Surface.h"
+#include "kit/controller/StepSounds.h"
+#include "kit/weapons/Surface.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -18,15 +19,15 @@ ClipRef Clip(const char* name) {
     return std::make_shared<AudioClip>(name, 1, 22050, samples);
 }
 
-TEST(SurfaceTest, AStepPlaysAClipOfTheTaggedSetOnlyWhenTheSurfaceHasItsMaterialAndTheSetHasClips) {
+TEST(StepSoundsTest, AStepPlaysAClipOfTheTaggedSetOnlyWhenTheSurfaceHasItsMaterialAndTheSetHasClips) {
     Runtime runtime;
     auto material = std::make_shared<SurfaceParameters>();
     const ClipRef step = Clip("Step"), growl = Clip("Growl");
-    material->CharacterFootstepsSounds = {{{step}}, {}};
-    material->EnemyFootstepsSounds = {{{growl}}};
+    *material->CharacterFootstepsSounds = {{{step}}, {}};
+    *material->EnemyFootstepsSounds = {{{growl}}};
     Object& ground = Scenes::Active().CreateObject("Ground");
     const Surface& surface = ground.Add<Surface>(material);
-    ASSERT_EQ(surface.CharacterFootstepsSounds.size(), 2u) << "taken from the material";
+    ASSERT_EQ(surface.CharacterFootstepsSounds, material->CharacterFootstepsSounds) << "the material's own sets";
     Object& bare = Scenes::Active().CreateObject("Bare");
     Surface& unset = bare.Add<Surface>();
     unset.CharacterFootstepsSounds = material->CharacterFootstepsSounds;
