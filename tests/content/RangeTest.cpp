@@ -7,7 +7,7 @@
 
 #include "HeroControllerInput.h"
 
-#include "content/kit/InputAsset.h"
+#include "content/Scenes.h"
 #include "content/scenes/Range.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +17,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -39,8 +40,10 @@ constexpr float kMaxSlide = 0.025f;   ///< How far a planted foot may move over 
 class RangeTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterInputAsset();
-        BuildRange(Scenes::Active());
+        // Loaded by name as the game does, with its HUD.
+        RegisterScenes();
+        ASSERT_TRUE(Scenes::Load("Range"));
+        Frames(1);
         controller = Scenes::Active().FindAnyOf<Controller>();
         ASSERT_NE(controller, nullptr);
         Frames(30);
@@ -158,12 +161,17 @@ TEST_F(RangeTest, TheBurningPadHurtsAndDeathDropsTheHeroAsARagdoll) {
     EXPECT_LT(controller->health, 97);
     EXPECT_GT(controller->health, 93);
     auto* ragdoll = controller->Owner().Get<Ragdoll>();
-    controller->Damage(200, "bullet", {});
+    controller->health = 1;
+    Frames(30);  // The last point burns away.
     EXPECT_FALSE(controller->Enabled());
     EXPECT_TRUE(ragdoll->IsActive());
     const float hips = controller->BodyObjects.Hips->transform.Position().y;
+    const std::vector<Mat4>& skin = controller->Owner().Get<MeshRenderer>()->bones;
+    const size_t hipsBone = size_t(animator->GetSkeleton()->Find(HumanBone::Hips));
+    const Vec3 drawn = skin[hipsBone][3];
     Frames(120);
     EXPECT_LT(controller->BodyObjects.Hips->transform.Position().y, hips - 0.5f) << "the body fell";
+    EXPECT_GT(Length(Vec3(skin[hipsBone][3]) - drawn), 0.3f) << "and the model with it";
 }
 
 TEST_F(RangeTest, TheRightKeyMovesRightInAnUnaimedJumpAndInFirstPerson) {

@@ -29,7 +29,10 @@ Object* BoneObject(const Animator& animator, HumanBone bone) {
 
 Object& SpawnRangeHero(Scene& scene, Vec3 position) {
     Object& hero = SpawnHero(scene, kSkin, position);
-    const Animator& animator = *hero.Get<Animator>();
+    Animator& animator = *hero.Get<Animator>();
+    // A scene being loaded is not live yet, and an animator finds its bones only when it goes live; they are
+    // needed now.
+    if (!animator.GetBoneTransform(HumanBone::Hips)) animator.Rebind();
     Ragdoll& ragdoll = hero.Add<Ragdoll>();
     ragdoll.Build();
     Object& direction = scene.CreateObject("Direction", &hero);
