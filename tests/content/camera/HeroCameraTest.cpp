@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "content/HeroTestScene.h"
+
+#include "content/camera/HeroCamera.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "kit/camera/CameraController.h"
+
+namespace Wavebreak {
+namespace {
+
+using namespace Engine;
+using Halvorn::Brask::Scripts::CameraController;
+using Halvorn::Brask::Scripts::Controller;
+using CameraType = Halvorn::Brask::Scripts::CharacterHelper::CameraType;
+
+constexpr float kStep = 1.0f / 60;
+constexpr float kTitanScale = 5;
+
+/// The first hero on a floor with the kit's controller and its camera rig, standing at the origin facing +z.
+class HeroCamera : public testing::Test {
+protected:
+    void SetUp() override { BuildHeroFloor(world, kFloorSize); }
+
+    void Spawn(CameraType mode = CameraType::ThirdPerson, bool titan = false) {
+        hero = &SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0});
+        if (titan) hero->transform.SetLocalScale(Vec3{kTitanScale});
+        controller = &AddHeroController(*hero);
+        controller->TypeOfCamera = mode;
+        rig = &AttachHeroCamera(*hero, *controller, titan);
+        Frames(30);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Step(kStep);
+    }
+    Vec3 Head() const { return controller->BodyObjects.Head->transform.Position(); }
+    Vec3 CameraAt() const { return rig->GetTransform().Position(); }
+    Camera& View() const { return *rig->Camera; }
+    /// Where the head shows on the screen, from (0, 0) at the lower left to (1, 1).
+    Vec3 HeadOnScreen() const { return View().WorldToViewportPoint(Head()); }
+
+    static constexpr float kFloorSize = 200;
+    Runtime runtime;
+    PhysicsWorld world;
+    AnimationSystem animation;
+    Input input;
+    Object* hero = nullptr;
+    Controller* controller = nullptr;
+    CameraController* rig = nullptr;
+};
+
+TEST_F(HeroCamera, ThirdPersonStandsBehindTheRightShoulderAndKeepsTheHeroInView) {
+    Spawn();
+    ASSERT_EQ(controller->CameraController.Get(), rig) << "the controller found the rig under its own transform";
+    ASSERT_NE(rig->MainCamera(), nullptr);
+    EXPECT_EQ(rig->MainCamera()->Owner().name, "Camera <-> Hero");
+    const Vec3 offset = CameraAt() - Head();
+    EXPECT_LT(offset.z, -1.5f) << "behind the hero";
+    EXPECT_GT(offset.x, 0.2f) << "over the right shoulder";
+    EXPECT_GT(offset.y, 0) << "above the head, looking down";
+    const Vec3 screen = HeadOnScreen();
+    EXPECT_GT(screen.z, 0) << "the head is in front of the camera";
+    EXPECT_NEAR(screen.x, 0.5f, 0.2f);
+    EXPECT_NEAR(screen.y, 0.5f, 0.25f);
+    EXPECT_FALSE(rig->cameraOcclusion);
+    const Vec3 aim = rig->BodyLookAtPoint()->Position() - Head();
+    EXPECT_GT(aim.z, 3) << "the body-aim point lies ahead, along the view";
+}
+
+TEST_F(HeroCamera, AWallBehindTheHeroPullsTheCameraInFrontOfItAndLetsItGoWhenRemoved) {
+    Spawn();
+    const float clearDistance = Length(CameraAt() - Head());
+    Object& wall = Scenes::Active().CreateObject("Wall");
+    wall.transform.SetPosition({0, 1.5f, Head().z - 1.2f});
+    wall.Add<BoxCollider>(Vec3{10, 3, 0.2f});
+    Frames(60);
+    EXPECT_TRUE(rig->cameraOcclusion);
+    EXPECT_GT(rig->currentDistance, rig->CameraOffset.Distance + 0.5f);
+    EXPECT_GT(CameraAt().z, wall.transform.Position().z + 0.1f) << "the camera stays on the hero's side of the wall";
+    EXPECT_LT(Length(CameraAt() - Head()), clearDistance - 0.5f);
+    Destroy(wall);
+    Frames(120);
+    EXPECT_FALSE(rig->cameraOcclusion);
+    EXPECT_NEAR(rig->currentDistance, rig->CameraOffset.Distance, 0.05f);
+    EXPECT_NEAR(Length(CameraAt() - Head()), clearDistance, 0.1f);
+}
+
+TEST_F(HeroCamera, AimingEasesTheOffsetsAndFieldOfViewAndBack) {
+    Spawn();
+    const float normalFov = View().fieldOfView;
+    const float normalReach = Length(CameraAt() - Head());
+    rig->Aim();
+    EXPECT_TRUE(controller->anim->GetBool("Aim"));
+    Frames(90);
+    EXPECT_NEAR(View().fieldOfView, controller->CameraParameters.tpAimDepth, 0.5f);
+    EXPECT_NEAR(rig->CameraOffset.Distance, rig->CameraOffset.aimDistance, 0.1f);
+    EXPECT_LT(Length(CameraAt() - Head()), normalReach - 0.5f) << "the aim brings the camera closer";
+    rig->Aim();
+    Frames(90);
+    EXPECT_NEAR(View().fieldOfView, normalFov, 0.5f);
+    EXPECT_NEAR(rig->CameraOffset.Distance, rig->CameraOffset.normDistance, 0.1f);
+}
+
+TEST_F(HeroCamera, MouseLookTurnsThePivotAndClampsThePitch) {
+    Spawn();
+    const float yaw = rig->mouseX;
+    Input::InjectMouseMove(200, 0);
+    Frames(1);
+    EXPECT_NEAR(rig->mouseX, yaw + 200 * rig->currentSensitivityX / 20, 0.01f);
+    for (int i = 0; i < 30; ++i) {
+        Input::InjectMouseMove(0, -400);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(rig->mouseY, controller->CameraParameters.tpXLimitMax) << "looking down stops at the limit";
+}
+
+TEST_F(HeroCamera, FirstPersonSitsOnTheEyePointAndClampsThePitch) {
+    Spawn(CameraType::FirstPerson);
+    ASSERT_TRUE(rig->CameraPosition);
+    EXPECT_EQ(rig->CameraPosition->Parent(), controller->BodyObjects.Head.Get()) << "the eye rides on the head";
+    EXPECT_LT(Length(CameraAt() - rig->CameraPosition->transform.Position()), 0.01f);
+    for (int i = 0; i < 40; ++i) {
+        Input::InjectMouseMove(0, 500);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(rig->_mouseAbsolute.y, rig->maxMouseAbsolute);
+    const float up = rig->GetTransform().Forward().y;
+    EXPECT_GT(up, 0.5f) << "the view points up";
+    for (int i = 0; i < 80; ++i) {
+        Input::InjectMouseMove(0, -500);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(rig->_mouseAbsolute.y, rig->minMouseAbsolute);
+    EXPECT_LT(rig->GetTransform().Forward().y, -0.5f) << "the view points down";
+    EXPECT_LT(Length(CameraAt() - rig->CameraPosition->transform.Position()), 0.01f) << "still on the eye";
+}
+
+TEST_F(HeroCamera, BobbingCurvesExistAtSetUpAndWalkingSwaysTheFirstPersonView) {
+    Spawn(CameraType::FirstPerson);
+    for (const Curve* curve : {&rig->fpIdleCurve, &rig->fpWalkCurve, &rig->fpRunCurve, &rig->fpCrouchCurve})
+        EXPECT_EQ(curve->Keys().size(), 3u);
+    EXPECT_EQ(rig->currentCurve, &rig->fpIdleCurve);
+    Input::InjectKey("W", true);
+    float least = 1e9f, most = -1e9f;
+    for (int i = 0; i < 240; ++i) {
+        Frames(1);
+        if (i < 60) continue;
+        least = std::min(least, rig->bobbingValue);
+        most = std::max(most, rig->bobbingValue);
+    }
+    Input::InjectKey("W", false);
+    EXPECT_EQ(rig->currentCurve, &rig->fpWalkCurve);
+    const float amplitude = controller->CameraParameters.bobbingValues.bobbingAmplitude;
+    EXPECT_GT(most - least, amplitude) << "the walking sway swings through most of its range";
+}
+
+TEST_F(HeroCamera, ATitanIsSeenWholeFromFurtherBack) {
+    Spawn(CameraType::ThirdPerson, true);
+    const Vec3 head = HeadOnScreen();
+    const Vec3 feet = View().WorldToViewportPoint(hero->transform.Position());
+    EXPECT_GT(head.z, 0);
+    EXPECT_GT(Length(CameraAt() - Head()), 8) << "the camera stands back from the tall body";
+    for (Vec3 point : {head, feet}) {
+        EXPECT_GT(point.x, 0.1f);
+        EXPECT_LT(point.x, 0.9f);
+        EXPECT_GT(point.y, 0.0f);
+        EXPECT_LT(point.y, 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace Wavebreak
