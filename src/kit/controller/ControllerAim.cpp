@@ -44,13 +44,15 @@ void Controller::SnapAlignCharacterWithCamera() {
     Transform* pivot = CameraController ? CameraController->MainCamera() : nullptr;
     const float yaw = GetTransform().EulerAngles().y;
     const float cameraDelta = pivot ? Helper::AngleDelta(pivot->EulerAngles().y, yaw) : 0;
-    if ((!aiming && moveState) || Flag("Move")) {
+    // In first person the body already follows the look, so turning it toward the walk as well would turn the
+    // walk a second time.
+    const bool firstPerson = TypeOfCamera == CameraType::FirstPerson;
+    if (!firstPerson && ((!aiming && moveState) || Flag("Move"))) {
         TurnBy(angleBetweenCharacterAndCamera, kFastTurn);
-    } else if (CrouchWalking()) {
+    } else if (!firstPerson && CrouchWalking()) {
         TurnBy(angleBetweenCharacterAndCamera, kFastTurn);
     } else if ((std::abs(MoveVector.x) > kMoveTurnThreshold || std::abs(MoveVector.z) > kMoveTurnThreshold) &&
-               (aiming || TypeOfCamera == CameraType::FirstPerson || (topDown && !CameraParameters.lockCamera) ||
-                allDirections)) {
+               (aiming || firstPerson || (topDown && !CameraParameters.lockCamera) || allDirections)) {
         TurnBy(cameraDelta, kFastTurn);
     } else if (aiming || allDirections || topDown || InState("Falling Loop")) {
         Transform* lookAt = CameraController ? CameraController->BodyLookAtPoint() : nullptr;

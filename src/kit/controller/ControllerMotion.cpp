@@ -36,9 +36,12 @@ void Controller::ProcessMotion() {
         return;
     }
     Transform& self = GetTransform();
-    const Vec3 worldInput = self.TransformDirection(directionVector);
-    const bool lockedTopDown = TypeOfCamera == CameraType::TopDown && CameraParameters.lockCamera;
     const Transform* camera = CameraTransform();
+    // Unaimed, the character has already turned toward the walk; a jump therefore takes the input in the camera's
+    // frame, as the walk does, rather than turning it by the character once more.
+    const bool jumpByCamera = TypeOfCamera == CameraType::ThirdPerson && isJump && camera;
+    const Vec3 worldInput = (jumpByCamera ? *camera : self).TransformDirection(directionVector);
+    const bool lockedTopDown = TypeOfCamera == CameraType::TopDown && CameraParameters.lockCamera;
     if (!lockedTopDown) {
         const Transform& moveFrame = TypeOfCamera != CameraType::TopDown && isJump && camera ? *camera : self;
         MoveVector = moveFrame.TransformDirection(MoveVector);
@@ -133,8 +136,11 @@ void Controller::ApplyMotion(Vec3 worldInput) {
 
 void Controller::OnAnimatorMove() {
     Animator* animator = anim.Get();
-    if (!animator || TypeOfCamera == CameraType::FirstPerson) return;
+    if (!animator) return;
+    // The character places itself in every mode; in first person the capsule alone moves it, so the walk clips'
+    // own travel must not carry it forward as well.
     animator->rootMotionHandled = true;
+    if (TypeOfCamera == CameraType::FirstPerson) return;
     animator->SetFloat("Speed Devider", TPspeedOffset / speedDivider);
     const bool byAnimation = !isJump && !animator->GetBool("Aim") && (!isAlwaysTpAimEnabled || CrouchWalking());
     if (!byAnimation) return;

@@ -157,6 +157,40 @@ TEST_F(HeroCamera, BobbingCurvesExistAtSetUpAndWalkingSwaysTheFirstPersonView) {
     EXPECT_GT(most - least, amplitude) << "the walking sway swings through most of its range";
 }
 
+TEST_F(HeroCamera, TheRightKeyMovesToTheViewsRightAfterTheViewHasTurned) {
+    struct Case {
+        CameraType mode;
+        bool jump;
+    };
+    for (const Case& c : {Case{CameraType::ThirdPerson, false}, Case{CameraType::ThirdPerson, true},
+                          Case{CameraType::FirstPerson, false}}) {
+        SCOPED_TRACE(testing::Message() << "first person " << (c.mode == CameraType::FirstPerson) << ", jump "
+                                        << c.jump);
+        Spawn(c.mode);
+        for (int i = 0; i < 30; ++i) {
+            Input::InjectMouseMove(20, 0);
+            Frames(1);
+        }
+        Frames(30);
+        Vec3 right = rig->GetTransform().Right();
+        right = Normalized(Vec3{right.x, 0, right.z});
+        const Vec3 start = hero->transform.Position();
+        const Vec3 look = rig->GetTransform().Forward();
+        Input::InjectKey("D", true);
+        Frames(1);
+        if (c.jump) controller->Jump();
+        Frames(50);
+        Input::InjectKey("D", false);
+        Vec3 moved = hero->transform.Position() - start;
+        moved.y = 0;
+        ASSERT_GT(Length(moved), 0.5f);
+        EXPECT_GT(Dot(Normalized(moved), right), 0.9f);
+        EXPECT_GT(Dot(rig->GetTransform().Forward(), look), 0.98f) << "walking sideways leaves the view alone";
+        Destroy(*hero);
+        Frames(1);
+    }
+}
+
 TEST_F(HeroCamera, ATitanIsSeenWholeFromFurtherBack) {
     Spawn(CameraType::ThirdPerson, true);
     const Vec3 head = HeadOnScreen();
