@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
 #include "content/kit/InputAsset.h"
 #include "engine/animation/Animator.h"
@@ -25,18 +26,6 @@ inline void BuildHeroFloor(Engine::PhysicsWorld& world, float size) {
     Engine::Object& floor = Engine::Scenes::Active().CreateObject("Floor");
     floor.transform.SetPosition({0, -0.5f, 0});
     floor.Add<Engine::BoxCollider>(Engine::Vec3{size, 1, size});
-}
-
-/// The kit's character controller on a spawned hero, with the hero graph and its key bones.
-inline Halvorn::Brask::Scripts::Controller& AddHeroController(Engine::Object& hero) {
-    using Engine::HumanBone;
-    auto& animator = *hero.Get<Engine::Animator>();
-    auto& controller = hero.Add<Halvorn::Brask::Scripts::Controller>();
-    controller.characterAnimatorController = HeroRigOf(0).graph;
-    controller.BodyObjects.Hips = &animator.GetBoneTransform(HumanBone::Hips)->Owner();
-    controller.BodyObjects.TopBody = &animator.GetBoneTransform(HumanBone::Spine)->Owner();
-    controller.BodyObjects.Head = &animator.GetBoneTransform(HumanBone::Head)->Owner();
-    return controller;
 }
 
 }  // namespace Wavebreak

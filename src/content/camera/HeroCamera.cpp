@@ -1,5 +1,7 @@
 #include "content/camera/HeroCamera.h"
 
+#include "content/characters/Hero.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -27,8 +29,8 @@ struct CameraSet {
 };
 
 constexpr CameraSet kHeroSet{
-    .normal = {0.45f, 0.15f, 2.6f},
-    .aim = {0.6f, 0.05f, 3.5f},
+    .normal = {0.6f, 0.15f, 2.6f},
+    .aim = {0.7f, 0.05f, 3.5f},
     .rotation = {0, 0, 0},
     .lookAtOffset = {0, 0, 0},
 };
@@ -40,8 +42,8 @@ constexpr CameraSet kTitanSet{
     .rotation = {15, 0, 0},
     .lookAtOffset = {0, 0, 0},
 };
-/// The eye point on the head bone: in front of the face at eye height.
-constexpr Engine::Vec3 kEyeOnHead{0, 0.12f, 0.16f};
+/// The eye point on the head bone: just in front of the camera head's lens, so the view looks out through it.
+constexpr Engine::Vec3 kEyeOnHead{0, 0.1f, 0.33f};
 constexpr float kFieldOfView = 60;
 constexpr float kNearClip = 0.1f;
 
@@ -60,6 +62,20 @@ CameraOffset HeroCameraOffset(bool titan) {
     offset.lookAtPositionOffset = set.lookAtOffset;
     offset.cameraObjPos = kEyeOnHead;
     return offset;
+}
+
+Controller& AddHeroController(Engine::Object& hero) {
+    using Engine::HumanBone;
+    const HeroRig& rig = HeroRigOf(0);
+    // The bone objects exist from the spawn on, while the animator only maps them once it goes live.
+    const std::vector<Engine::Object*> bones = rig.skeleton->BuildObjects(hero);
+    auto bone = [&](HumanBone role) { return bones.at(size_t(rig.skeleton->Find(role))); };
+    auto& controller = hero.Add<Controller>();
+    controller.characterAnimatorController = rig.graph;
+    controller.BodyObjects.Hips = bone(HumanBone::Hips);
+    controller.BodyObjects.TopBody = bone(HumanBone::Spine);
+    controller.BodyObjects.Head = bone(HumanBone::Head);
+    return controller;
 }
 
 CameraController& AttachHeroCamera(Engine::Object& hero, Controller& controller, bool titan) {

@@ -68,7 +68,9 @@ void CameraController::EnterThirdPerson() {
     c.TypeOfCamera = CameraType::ThirdPerson;
     setCameraType = false;
     Animator* animator = c.anim.Get();
-    Weigh(animator, kUpperBodyLayer, 1);
+    // The hands layer carries the weapon's pose, so bare hands are left to the arms as at set-up.
+    const bool armed = c.inventoryManager && c.inventoryManager->HasAnyWeapon();
+    Weigh(animator, kUpperBodyLayer, armed ? 1.0f : 0.0f);
     Weigh(animator, kFirstPersonLayer, 0);
     SetModeFlags(animator, CameraType::ThirdPerson);
 }

@@ -85,6 +85,7 @@ TEST_F(HeroCamera, AWallBehindTheHeroPullsTheCameraInFrontOfItAndLetsItGoWhenRem
     Frames(120);
     EXPECT_FALSE(rig->cameraOcclusion);
     EXPECT_NEAR(rig->currentDistance, rig->CameraOffset.Distance, 0.05f);
+    EXPECT_NEAR(rig->currentOffsetX, rig->CameraOffset.tpCameraOffsetX, 0.05f) << "back over the shoulder";
     EXPECT_NEAR(Length(CameraAt() - Head()), clearDistance, 0.1f);
 }
 
