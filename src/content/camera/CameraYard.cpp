@@ -5,15 +5,13 @@
 
 #include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
-#include "engine/math/Math.h"
+#include "content/scenes/Daylight.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -51,25 +49,12 @@ void AddBlock(Scene& scene, const Block& block) {
                              std::move(material));
 }
 
-void AddLook(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x3C7FE0);
-    look.skyHorizon = Color::Hex(0xD6EEF8);
-    look.skyGround = Color::Hex(0x6B7F5A);
-    look.fogColor = look.skyHorizon;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(50, -30, 0));
-    Light& light = sun.Add<Light>();
-    light.intensity = 1.2f;
-    look.sun = light;
-}
-
 }  // namespace
 
 void BuildCameraYard(Scene& scene) {
     if (Layers::FromName("Character") < 0) Layers::Define(kCharacterLayer, "Character");
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->IgnoreLayerCollision(kCharacterLayer, kCharacterLayer);
-    AddLook(scene);
+    AddDaylight(scene);
     AddBlock(scene, kFloor);
     for (const Block& block : kBlocks) AddBlock(scene, block);
     Object& hero = SpawnHero(scene, 0, {0, 0.02f, 0});

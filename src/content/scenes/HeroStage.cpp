@@ -3,15 +3,14 @@
 #include <array>
 
 #include "content/characters/Hero.h"
+#include "content/scenes/Daylight.h"
 #include "content/scenes/StageCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 
 namespace Wavebreak {
@@ -76,22 +75,6 @@ private:
 constexpr Vec3 kFloorSize{12, 0.2f, 240};
 constexpr float kMarkSpacing = 1;
 
-void AddLook(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x3C7FE0);
-    look.skyHorizon = Color::Hex(0xD6EEF8);
-    look.skyGround = Color::Hex(0x6B7F5A);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 40;
-    look.fogEnd = 160;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(45, -40, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF1DC);
-    light.intensity = 1.2f;
-    look.sun = light;
-}
-
 void AddFloor(Scene& scene) {
     MeshData floor = MeshBuilder::Box(kFloorSize, {.color = Color::Hex(0x9FD28C)});
     // Cross lines every metre show how far the feet travel and whether they slide.
@@ -108,7 +91,7 @@ void AddFloor(Scene& scene) {
 }  // namespace
 
 void BuildHeroStage(Scene& scene) {
-    AddLook(scene);
+    AddDaylight(scene);
     AddFloor(scene);
     Object& hero = SpawnHero(scene, 0, {0, 0, 0});
     hero.Add<HeroShowcase>();
