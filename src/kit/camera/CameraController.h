@@ -157,7 +157,8 @@ private:
     bool ActiveWeaponAim(CameraWeaponAim& aim) const;
     Routine DeepAimDelay();
 
-    Ref<Object> pivot;  ///< `MainCamera`, a root object that lives as long as the scene.
+    Ref<Object> pivot;   ///< `MainCamera`, a root object that lives as long as the scene.
+    bool setUp = false;  ///< `InitializeParameters` has run; until then the rig leaves the camera alone.
 };
 
 }  // namespace Halvorn::Brask::Scripts

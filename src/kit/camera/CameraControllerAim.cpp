@@ -34,7 +34,7 @@ float Ease(float value, float target, float rate, float dt, float tolerance) {
 }  // namespace
 
 void CameraController::OnUpdate() {
-    if (!Controller || !Camera) return;
+    if (!setUp || !Camera) return;
     const float dt = Time::DeltaTime();
     if (!Controller->ActiveCharacter && AimCamera && AimCamera->Enabled()) AimCamera->SetEnabled(false);
     if (Controller->projectSettings) InputHelper::CheckGamepad(useGamepad, *Controller->projectSettings);

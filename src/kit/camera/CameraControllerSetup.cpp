@@ -31,7 +31,7 @@ void CameraController::OnCreate() {
 }
 
 void CameraController::InitializeParameters() {
-    if (!Controller || !pivot) return;
+    if (!Controller || !pivot || setUp) return;
     if (!layerCamera) {
         layerCamera = &Helper::NewCamera("LayerCamera", GetTransform(), "CameraController");
         layerCamera->Owner().SetActive(false);
@@ -60,6 +60,7 @@ void CameraController::InitializeParameters() {
     // The curves exist from the start, so first person sways before any weapon has been taken.
     InitializeHeadBobbingValues(nullptr);
     Reset();
+    setUp = true;
 }
 
 void CameraController::BuildRig() {

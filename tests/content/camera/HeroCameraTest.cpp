@@ -4,6 +4,7 @@
 
 #include "content/camera/HeroCamera.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
@@ -116,6 +117,69 @@ TEST_F(HeroCamera, MouseLookTurnsThePivotAndClampsThePitch) {
         Frames(1);
     }
     EXPECT_FLOAT_EQ(rig->mouseY, controller->CameraParameters.tpXLimitMax) << "looking down stops at the limit";
+}
+
+TEST_F(HeroCamera, WhilePausedByTimeTheLookIsReadButNothingIsPlaced) {
+    Spawn();
+    const Vec3 pivot = rig->MainCamera()->Position();
+    const float yaw = rig->mouseX;
+    Time::SetTimeScale(0);
+    Input::InjectMouseMove(200, 0);
+    Frames(3);
+    Time::SetTimeScale(1);
+    EXPECT_GT(rig->mouseX, yaw + 5);
+    EXPECT_EQ(rig->MainCamera()->Position(), pivot);
+}
+
+/// The game's hero as the rig sees it: an enemy held under the crosshair, and the follow camera's target.
+class TestPlayer : public Halvorn::Brask::Scripts::CameraPlayerHook {
+public:
+    Object* enemy = nullptr;
+    Transform* followed = nullptr;
+    Object* EnemyObjInCrosshair() const override { return enemy; }
+    void ClearEnemyInCrosshair() override { enemy = nullptr; }
+    void FollowWithVirtualCamera(Transform& target) override { followed = &target; }
+};
+
+TEST_F(HeroCamera, AnEnemyHeldByTheGameDrawsTheBodyAimUntilTheLookTurns) {
+    Spawn();
+    auto& player = hero->Add<TestPlayer>();
+    Object& enemy = Scenes::Active().CreateObject("Enemy");
+    enemy.transform.SetPosition({3, 1, 8});
+    enemy.Add<BoxCollider>(Vec3{1, 2, 1});
+    player.enemy = &enemy;
+    Frames(2);
+    EXPECT_LT(Length(rig->BodyLookAtPoint()->Position() - Vec3{3, 1, 8}), 0.01f);
+    EXPECT_EQ(player.followed, rig->BodyLookAtPoint());
+    Input::InjectMouseMove(40, 0);
+    Frames(1);
+    EXPECT_EQ(player.enemy, nullptr) << "a turn of the look lets the enemy go";
+    Frames(1);
+    EXPECT_GT(Length(rig->BodyLookAtPoint()->Position() - Vec3{3, 1, 8}), 1) << "the aim point follows the view again";
+}
+
+TEST_F(HeroCamera, TheViewButtonMovesTheCameraOntoTheEyeAndBackBehind) {
+    Spawn();
+    controller->CameraParameters.activeTD = false;
+    Frames(45);  // the view button waits a second after the set-up and after each change
+    const float behind = Length(CameraAt() - Head());
+    auto pressView = [&] {
+        Input::InjectKey("V", true);
+        Frames(1);
+        Input::InjectKey("V", false);
+    };
+    pressView();
+    EXPECT_EQ(controller->TypeOfCamera, CameraType::FirstPerson);
+    EXPECT_FALSE(rig->setCameraType) << "moving into first person";
+    Frames(90);
+    EXPECT_TRUE(rig->setCameraType);
+    EXPECT_LT(Length(CameraAt() - rig->CameraPosition->transform.Position()), 0.01f);
+    Frames(30);
+    pressView();
+    EXPECT_EQ(controller->TypeOfCamera, CameraType::ThirdPerson);
+    Frames(120);
+    EXPECT_TRUE(rig->setCameraType);
+    EXPECT_NEAR(Length(CameraAt() - Head()), behind, 0.3f);
 }
 
 TEST_F(HeroCamera, FirstPersonSitsOnTheEyePointAndClampsThePitch) {
