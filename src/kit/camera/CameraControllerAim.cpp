@@ -34,7 +34,8 @@ float Ease(float value, float target, float rate, float dt, float tolerance) {
 }  // namespace
 
 void CameraController::OnUpdate() {
-    if (!setUp || !Camera) return;
+    // The camera outlives its character under the pivot, so a destroyed character leaves it standing.
+    if (!setUp || !Controller || !Camera) return;
     const float dt = Time::DeltaTime();
     if (!Controller->ActiveCharacter && AimCamera && AimCamera->Enabled()) AimCamera->SetEnabled(false);
     if (Controller->projectSettings) InputHelper::CheckGamepad(useGamepad, *Controller->projectSettings);

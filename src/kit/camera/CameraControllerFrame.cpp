@@ -44,7 +44,7 @@ bool Within(Vec3 a, Vec3 b, float bound) {
 }  // namespace
 
 void CameraController::OnLateUpdate() {
-    if (!setUp) return;
+    if (!setUp || !Controller) return;
     const bool scoped = isCameraAimEnabled && Mode() == CameraType::FirstPerson && [this] {
         CameraWeaponAim aim;
         return ActiveWeaponAim(aim) && aim.useScope;
