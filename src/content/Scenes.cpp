@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/camera/CameraYard.h"
+#include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
@@ -27,6 +28,7 @@ constexpr std::array kScenes{
 
 void RegisterScenes() {
     RegisterInputAsset();
+    RegisterHud();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }

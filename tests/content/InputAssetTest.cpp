@@ -29,7 +29,7 @@ TEST(InputAssetTest, DesktopBindingsAreTheConventionalOnesAndNeverShareAKey) {
         {Action::Attack, KeyboardCodes::LeftMouseButton},
         {Action::Aim, KeyboardCodes::RightMouseButton},
         {Action::Reload, KeyboardCodes::R},
-        {Action::WeaponUp, KeyboardCodes::E},
+        {Action::WeaponUp, KeyboardCodes::X},
         {Action::WeaponDown, KeyboardCodes::Q},
         {Action::Pause, KeyboardCodes::Escape},
     };

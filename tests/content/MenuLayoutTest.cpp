@@ -1,19 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "content/Scenes.h"
-#include "engine/net/WebSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Ui.h"
+#include "content/MenuScene.h"
 #include "engine/ui/UiRect.h"
 #include "platform/Device.h"
-#include "services/ServiceSettings.h"
-#include "services/client/Auth.h"
-#include "services/profile/PlayerUpdate.h"
-#include "services/profile/PreferenceStore.h"
 
 namespace Wavebreak {
 namespace {
@@ -26,30 +15,12 @@ struct Device {
 
 class MenuLayoutTest : public testing::TestWithParam<Device> {
 protected:
-    void SetUp() override {
-        InstallPreferences(&preferences);
-        ServiceSettings::current.BackendOrigin = "http://127.0.0.1:1";
-        runtime.emplace();
-        web.emplace();
-        Screen::SetSize(GetParam().pixels.x, GetParam().pixels.y);
-        Ui::SetScreenSize(GetParam().pixels);
-        RegisterScenes();
-        Scenes::Load(kFirstScene);
-        runtime->Step(1.0f / 60);
-    }
-    void TearDown() override {
-        web.reset();
-        runtime.reset();
-        InstallPreferences(nullptr);
-        PlayerUpdate::ClearProfile();
-        Auth::ResetProcess();
-    }
+    void SetUp() override { menu.Open(GetParam().pixels); }
+    void TearDown() override { menu.Close(); }
 
     Rect Area(const char* name) { return Scenes::Find(name, true)->Get<UiRect>()->ScreenRect(); }
 
-    MemoryPreferences preferences;
-    std::optional<Runtime> runtime;
-    std::optional<WebSystem> web;
+    MenuScene menu;
 };
 
 bool Overlap(const Rect& a, const Rect& b) {

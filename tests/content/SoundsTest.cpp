@@ -6,6 +6,7 @@
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "services/sound/UiSoundManager.h"
+#include "services/sound/WeaponSoundManager.h"
 
 namespace Wavebreak {
 namespace {
@@ -31,6 +32,17 @@ TEST(SoundsTest, ClipsAreAudibleAndSongsLoopCleanly) {
     for (const SoundClip& clip : manager._popUpSounds) clips.push_back({clip, 0.1f, 1.0f});
     clips.push_back({manager._buySound, 0.1f, 1.5f});
     clips.push_back({manager._caseRewardSound, 0.3f, 2.5f});
+    // Shots are short enough for a machine gun's rate, reloads last about a reload.
+    constexpr int kGuns = 7;
+    std::vector<WeaponSoundManager> guns(kGuns);
+    for (int gun = 0; gun < kGuns; ++gun) {
+        ASSERT_TRUE(Sounds::FillWeaponSounds(guns[gun], gun));
+        for (const SoundClip& shot : guns[gun]._shootSounds) clips.push_back({shot, 0.05f, 1.5f});
+        clips.push_back({guns[gun]._reloadSound, 0.8f, 2.5f});
+        clips.push_back({guns[gun]._emptySound, 0.005f, 0.2f});
+        clips.push_back({guns[gun]._pickupSound, 0.05f, 0.4f});
+    }
+    EXPECT_FALSE(Sounds::FillWeaponSounds(guns[0], kGuns)) << "no gun has that number";
     for (const auto& [clip, shortest, longest] : clips) {
         ASSERT_TRUE(clip);
         EXPECT_GT(Peak(*clip), 0.3f) << clip->Name();

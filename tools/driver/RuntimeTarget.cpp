@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInspector.h"
+#include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
 
 namespace Wavebreak::Drive {
@@ -111,11 +112,27 @@ void RuntimeTarget::SetPref(const std::string& key, const PrefValue& value) {
     if (const std::string* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
 }
 
+namespace {
+
+/// The character the player drives: its place and health; null in a scene without one.
+Json Hero() {
+    using Halvorn::Brask::Scripts::Controller;
+    for (const Controller* character : Engine::Scenes::FindAllOf<Controller>()) {
+        if (!character->ActiveCharacter) continue;
+        const Engine::Vec3 at = character->GetTransform().Position();
+        return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
+                {"health", ShortestDecimal(character->health)}};
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Json RuntimeTarget::State() {
     return {{"scene", Engine::Scenes::Active().Name()},
             {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
             {"profile", Profile()},
-            {"hero", nullptr},
+            {"hero", Hero()},
             {"enemies", nullptr},
             {"run", nullptr}};
 }

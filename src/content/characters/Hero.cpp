@@ -22,11 +22,20 @@ int ClampSkin(int skin) {
     return std::clamp(skin, 0, static_cast<int>(HeroLooks().size()) - 1);
 }
 
+/// The first skin built like this one: skins of one body share a rig.
+int FirstOfBody(int skin) {
+    const std::span<const HeroLook> looks = HeroLooks();
+    const BodyProportions& body = looks[static_cast<size_t>(skin)].body;
+    int first = 0;
+    while (looks[static_cast<size_t>(first)].body != body) ++first;
+    return first;
+}
+
 }  // namespace
 
 const HeroRig& HeroRigOf(int skin) {
     static std::map<int, HeroRig> rigs;
-    const int index = ClampSkin(skin);
+    const int index = FirstOfBody(ClampSkin(skin));
     auto found = rigs.find(index);
     if (found != rigs.end()) return found->second;
     HeroRig rig;
@@ -48,6 +57,15 @@ Object& SpawnHero(Scene& scene, int skin, Vec3 position) {
     Animator& animator = hero.Add<Animator>(rig.graph, rig.skeleton);
     animator.AddSkin<&MeshRenderer::bones>(renderer);
     return hero;
+}
+
+void AddHeroModels(Scene& scene, Object& parent) {
+    for (int skin = 0; skin < static_cast<int>(HeroLooks().size()); ++skin) {
+        Object& hero = SpawnHero(scene, skin, Vec3{0});
+        hero.name = HeroLooks()[static_cast<size_t>(skin)].name;
+        hero.SetParent(&parent, false);
+        hero.SetActive(false);
+    }
 }
 
 }  // namespace Wavebreak

@@ -20,11 +20,16 @@ struct HeroRig {
     std::shared_ptr<Engine::AnimatorController> graph;
 };
 
-/// The rig of a skin (an index into `HeroLooks()`, clamped into range), built on first use and kept.
+/// The rig of a skin (an index into `HeroLooks()`, clamped into range), built on first use and kept; skins of one
+/// body share it.
 const HeroRig& HeroRigOf(int skin);
 
 /// A hero of a skin in the scene: an object named "Hero" with its bone objects, the skinned model and an animator
 /// on the hero graph, standing at `position`.
 Engine::Object& SpawnHero(Engine::Scene& scene, int skin, Engine::Vec3 position);
+
+/// One hero model per skin under `parent`, in skin order and named after its look, for the pages that show the
+/// heroes: each stands idle at the parent's place and facing, hidden until a page shows it.
+void AddHeroModels(Engine::Scene& scene, Engine::Object& parent);
 
 }  // namespace Wavebreak

@@ -15,6 +15,8 @@ struct BodyProportions {
     float armLength = 1;         ///< Factor on the default arm.
     float legLength = 1;         ///< Factor on the default leg.
     float headSize = 1;          ///< Factor on the default head.
+
+    bool operator==(const BodyProportions&) const = default;
 };
 
 /// The one skeleton of every hero and humanoid enemy: hips, spine, chest, neck, head, shoulders, arms, hands, legs,

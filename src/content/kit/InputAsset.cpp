@@ -32,7 +32,7 @@ constexpr std::pair<Action, KeyboardCodes> kKeys[] = {
     {Action::MoveBackward,       KeyboardCodes::S},
     {Action::MoveRight,          KeyboardCodes::D},
     {Action::MoveLeft,           KeyboardCodes::A},
-    {Action::WeaponUp,           KeyboardCodes::E},
+    {Action::WeaponUp,           KeyboardCodes::X},  // E is the gun button's key on the HUD
     {Action::WeaponDown,         KeyboardCodes::Q},
     {Action::SwitchCharacter,    KeyboardCodes::T},
     {Action::ChangeAttackMode,   KeyboardCodes::B},

@@ -15,7 +15,7 @@ void BuildMenu(Engine::Scene& scene) {
     // Texts first: everything after may look one up when it is created.
     AddServices(scene);
     AddOverlays(scene);
-    Object& camera = AddBackdrop(scene);
+    const Backdrop backdrop = AddBackdrop(scene);
     Object& signIn = AddSignInWindow(scene);
 
     Object& root = scene.CreateObject("Menu");
@@ -26,7 +26,8 @@ void BuildMenu(Engine::Scene& scene) {
     Widget play = AddProfilePanel(menu, panel);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
-    manager._mainCamera = camera;
+    manager._mainCamera = backdrop.camera;
+    manager._charactersParent = backdrop.heroes;
 }
 
 }  // namespace Wavebreak

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/characters/Hero.h"
 #include "content/scenes/MenuBuild.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/math/Math.h"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr float kFieldOfView = 50;
 constexpr int kPalms = 3;
+// The hero stands on a round stone on the island's near slope, turned towards the camera, which frames it to the
+// right of the upgrades panel with the palms and the lighthouse behind.
+constexpr Vec3 kHeroSpot{0.9f, 1.62f, 2.0f};
+constexpr float kHeroFacing = 218;
+constexpr float kStoneRadius = 0.75f;
+constexpr float kStoneHeight = 0.4f;
+constexpr Vec3 kCameraPlace{0.3f, 2.9f, -2.1f};
+constexpr Vec3 kCameraTurn{3, 0, 0};
 
 std::shared_ptr<Material> Lit(float smoothness = 0.2f) {
     auto material = std::make_shared<Material>();
@@ -42,8 +51,8 @@ void SetTheSky() {
 Object& AddCameraAndSun(Scene& scene) {
     Object& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
-    camera.transform.SetPosition({-3.5f, 6, -22});
-    camera.transform.SetRotation(Euler(12, 0, 0));
+    camera.transform.SetPosition(kCameraPlace);
+    camera.transform.SetRotation(Euler(kCameraTurn));
     camera.Add<Camera>().fieldOfView = kFieldOfView;
     camera.Add<AudioListener>();
 
@@ -88,14 +97,24 @@ void AddPalms(Scene& scene) {
     }
 }
 
+Object& AddHeroStand(Scene& scene) {
+    Solid(scene, "HeroStone", MeshBuilder::Cylinder(kStoneRadius, kStoneHeight, 12, {.color = Color::Hex(0xC9B28A)}),
+          kHeroSpot - Vec3{0, kStoneHeight / 2, 0});
+    Object& heroes = scene.CreateObject("Characters");
+    heroes.transform.SetPosition(kHeroSpot);
+    heroes.transform.SetRotation(Euler(0, kHeroFacing, 0));
+    AddHeroModels(scene, heroes);
+    return heroes;
+}
+
 }  // namespace
 
-Object& AddBackdrop(Scene& scene) {
+Backdrop AddBackdrop(Scene& scene) {
     SetTheSky();
     Object& camera = AddCameraAndSun(scene);
     AddIsland(scene);
     AddPalms(scene);
-    return camera;
+    return {camera, AddHeroStand(scene)};
 }
 
 }  // namespace Wavebreak::MenuBuild

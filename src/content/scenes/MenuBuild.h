@@ -21,8 +21,13 @@ void AddOverlays(Engine::Scene& scene);
 Object& AddSignInWindow(Engine::Scene& scene);
 /// The profile's top bar, upgrades, daily badge and Play, wired into `panel`; returns the Play button.
 Widget AddProfilePanel(Widget menu, PlayerUpdate& panel);
-/// The world behind the menu: sea, island, camera and sun. Returns the camera.
-Object& AddBackdrop(Engine::Scene& scene);
+/// What the menu's pages take from the world behind them.
+struct Backdrop {
+    Object& camera;
+    Object& heroes;  ///< The parent of the hero models, child N showing skin N.
+};
+/// The world behind the menu: sea, island, camera and sun, and the stone the hero models stand on.
+Backdrop AddBackdrop(Engine::Scene& scene);
 /// The pictures of the loading screen.
 std::vector<Sprite> LoadingPictures();
 

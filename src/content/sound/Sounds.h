@@ -5,6 +5,7 @@
 namespace Wavebreak {
 
 class UiSoundManager;
+class WeaponSoundManager;
 
 /// The game's sounds, made with the synthesiser once per process and shared.
 namespace Sounds {
@@ -15,6 +16,10 @@ SoundClip GameSong();
 
 /// Gives the interface's sound manager its taps, fanfares and pop-ups.
 void FillUiSounds(UiSoundManager& manager);
+
+/// Gives a gun's sound manager its shots, reload, empty click and pick-up, by gun kind (the weapon type's number);
+/// false, leaving it silent, for a number that is no gun.
+bool FillWeaponSounds(WeaponSoundManager& manager, int gun);
 
 }  // namespace Sounds
 }  // namespace Wavebreak

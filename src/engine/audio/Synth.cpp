@@ -93,9 +93,13 @@ void HighPass(std::span<float> samples, float cutoffHz, int rate) {
 }
 
 void ResonantLowPass(std::span<float> samples, float cutoffHz, float resonance, int rate) {
-    // A state-variable filter; the damping falls as the resonance rises.
-    const float f = 2.0f * std::sin(std::numbers::pi_v<float> * std::min(cutoffHz / static_cast<float>(rate), 0.25f));
+    // A state-variable filter; the damping falls as the resonance rises. It blows up once f² + 2·damping·f reaches
+    // 4, which a high cutoff with little resonance does, so f stays a little below that bound.
+    constexpr float kStableShare = 0.95f;
     const float damping = 2.0f * (1.0f - std::clamp(resonance, 0.0f, 0.95f));
+    const float stable = kStableShare * (std::sqrt(damping * damping + 4.0f) - damping);
+    const float f = std::min(
+        2.0f * std::sin(std::numbers::pi_v<float> * std::min(cutoffHz / static_cast<float>(rate), 0.25f)), stable);
     float low = 0, band = 0;
     for (float& sample : samples) {
         low += f * band;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -22,6 +24,12 @@ public:
     float legsMultiplier = 1;
     std::vector<Ref<Object>> BodyParts = std::vector<Ref<Object>>(kBodyPartCount);
     std::vector<Ref<BodyPartCollider>> allBodyColliders;
+    /// A networked stand-in, which plays no damage animation of its own.
+    bool multiplayerBot = false;
+
+    /// Damage from a kit weapon or blast, by kind ("bullet", "headshot", "explosion"); the enemy AI overrides both.
+    virtual void Damage(float /*damage*/, std::string_view /*attackType*/, const Helper::ActorID& /*attacker*/) {}
+    virtual void PlayDamageAnimation() {}
 };
 
 }  // namespace Halvorn::Brask::Scripts

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "kit/CharacterHelper.h"
 #include "kit/Namespace.h"
+#include "kit/hud/ButtonFacts.h"
 #include "kit/input/HudSticks.h"
 
 /// What the character controller needs of the camera rig, the weapon inventory and the HUD root. Each is a
@@ -76,6 +77,26 @@ public:
     }
     /// Gives the eight weapon buttons their normal look back.
     virtual void ResetWeaponButtons() {}
+
+    /// What the on-screen buttons show by.
+    virtual UIHelper::InventoryButtonFacts ButtonFacts() const { return {}; }
+    // What the on-screen buttons of a phone call.
+    virtual void UIAim() {}
+    virtual void UIReload() {}
+    virtual void UIChangeAttackType() {}
+    /// Drops the weapon in hand; with `takeAnother` the next usable one is taken.
+    virtual void DropWeapon(bool /*takeAnother*/) {}
+    /// Sets and clears the held-attack flag.
+    virtual void UIAttack() {}
+    virtual void UIEndAttack() {}
+    /// Opens the weapon wheel when closed, closes it when open.
+    virtual void UIInventory() {}
+    /// Sets and clears the held-wheel flag.
+    virtual void UIActivateInventory() {}
+    virtual void UIDeactivateInventory() {}
+    virtual void UIPickUp() {}
+    virtual void WeaponUp() {}
+    virtual void WeaponDown() {}
 };
 
 /// The HUD root and its character panel.

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/widgets/FloatingJoystick.h"
@@ -15,13 +16,23 @@ namespace Halvorn::Brask::Scripts {
 namespace {
 
 constexpr float kSkinWidth = 0.01f, kCapsuleHeight = 1, kCapsuleRadius = 0.35f, kSlopeLimit = 90;
+/// The HUD a character brings along when its scene has none.
+constexpr std::string_view kHudResource = "UI Manager";
+
+CharacterHud* FindOrMakeHud(Scene& scene) {
+    if (auto* hud = scene.FindAnyOf<CharacterHud>()) return hud;
+    const Template& source = Resources::GetTemplate(kHudResource);
+    if (!source) return nullptr;
+    return scene.Instantiate(source).GetInChildren<CharacterHud>(true);
+}
 
 }  // namespace
 
 void Controller::OnCreate() {
     inventoryManager = Owner().Get<CharacterInventory>();
     if (!UIManager) UIManager = Scenes::Active().FindAnyOf<CharacterHud>();
-    floatingJoystick = Scenes::Active().FindAnyOf<FloatingJoystick>();
+    // The stick lives with the phone's buttons, which stay hidden until the character shows them.
+    floatingJoystick = Scenes::Active().FindAnyOf<FloatingJoystick>(true);
 }
 
 void Controller::OnStart() {
@@ -55,6 +66,8 @@ void Controller::InitializeParameters() {
 
 void Controller::FirstSetUp() {
     projectSettings = ProjectSettings::Load();
+    if (!UIManager) UIManager = FindOrMakeHud(Owner().OwnerScene());
+    if (!floatingJoystick) floatingJoystick = Owner().OwnerScene().FindAnyOf<FloatingJoystick>(true);
     emulateTDModeLikeTP = false;
     if (!damageSounds.empty()) {
         audioSource = Owner().Get<AudioSource>();

@@ -103,6 +103,9 @@ TEST(SynthTest, FiltersPassTheirSideOfTheCutoff) {
     EXPECT_LT(after(30, high), 0.1f);
     EXPECT_GT(after(500, ringing), 1.5f);  // resonance lifts the cutoff
     EXPECT_LT(after(2000, ringing), 0.2f);
+    // A cutoff near the top of the band with little resonance stays finite and passes a low tone.
+    const auto bright = [](std::span<float> s) { ResonantLowPass(s, 5200, 0.2f, kRate); };
+    EXPECT_NEAR(after(300, bright), 1.0f, 0.1f);
 }
 
 TEST(SynthTest, EchoRepeatsAndMixGrows) {

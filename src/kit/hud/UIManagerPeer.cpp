@@ -1,0 +1,73 @@
+// What the character asks of its HUD: health, blood, the on-screen buttons, and showing or hiding the panel.
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Button.h"
+#include "kit/Helper.h"
+#include "kit/controller/Controller.h"
+#include "kit/hud/UIManager.h"
+
+namespace Halvorn::Brask::Scripts {
+
+void UIManager::SetHealthText(std::string_view text) {
+    if (CharacterUI.Health) CharacterUI.Health->SetText(text);
+}
+
+void UIManager::SetHealthBar(float fill, Color color) {
+    Image* bar = CharacterUI.HealthBar.Get();
+    if (!bar) return;
+    bar->color = color;
+    bar->SetFillAmount(fill);
+}
+
+void UIManager::SetBlood(float alpha) {
+    Image* blood = CharacterUI.bloodSplatter.Get();
+    if (!blood) return;
+    if (!blood->Owner().ActiveSelf()) blood->Owner().SetActive(true);
+    blood->color = Color{1, 1, 1, alpha};
+}
+
+void UIManager::ShowMobileButtons(bool show) {
+    if (!UIButtonsMainObject) return;
+    if (show) {
+        Helper::EnableAllParents(*UIButtonsMainObject);
+    } else {
+        UIButtonsMainObject->SetActive(false);
+    }
+}
+
+void UIManager::BindMobileButtons(Component& character) {
+    auto* controller = dynamic_cast<Controller*>(&character);
+    if (!controller) return;
+    UIHelper::SetMobileButtons(*controller);
+    // This system has no vehicles, so their button never shows.
+    if (const Ref<Button>& vehicle = uiButtons[size_t(MobileButton::Vehicle)]) vehicle->Owner().SetActive(false);
+}
+
+void UIManager::DisableCharacterUI() {
+    CharacterUI.DisableAll();
+}
+
+void UIManager::ActivateCharacterUI() {
+    HideAllMultiplayerRoomUI();
+    HideAllMultiplayerLobbyUI();
+    HideAllSinglePlayerMenus();
+    CharacterUI.Inventory.ActivateAll();
+    CharacterUI.DisableAll();
+    CharacterUI.ActivateAll(useMinimap);
+}
+
+void UIManager::HideAllSinglePlayerMenus() {
+    SinglePlayerGame.SinglePlayerGamePause.DisableAll();
+    SinglePlayerGame.SinglePlayerGameGameOver.DisableAll();
+    gameOptions.DisableAll();
+}
+
+// The multiplayer menus are not part of this game's HUD: only the options menu they end with is hidden.
+void UIManager::HideAllMultiplayerLobbyUI() {
+    gameOptions.DisableAll();
+}
+
+void UIManager::HideAllMultiplayerRoomUI() {}
+
+}  // namespace Halvorn::Brask::Scripts

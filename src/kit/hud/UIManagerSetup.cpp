@@ -1,0 +1,93 @@
+// Creation of the HUD root: the scope fills, its name, the input settings, what starts hidden, and the stored
+// display choices.
+#include "engine/core/Prefs.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "kit/Helper.h"
+#include "kit/hud/DisplaySettings.h"
+#include "kit/hud/UIManager.h"
+#include "kit/input/ProjectSettings.h"
+#include "platform/Device.h"
+
+namespace Halvorn::Brask::Scripts {
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+void EraseAll(std::string& text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+}
+
+/// One fill beside the scope picture: a sprite image on the interface layer under `parent`, hidden.
+void CreateScopeFill(std::string_view name, Object& parent, Ref<UiRect>& fill, Ref<Image>& imageComponent) {
+    Object& element = Helper::NewUIElement(name, parent.transform, {0, 0}, {0, 0}, {1, 1, 1});
+    imageComponent = &element.Add<Image>();
+    fill = element.Get<UiRect>();
+    element.SetActive(false);
+}
+
+}  // namespace
+
+void UIManager::OnCreate() {
+    // The interface needs no event system of its own: it reads the input devices by itself.
+    MakeScopeFills();
+    EraseAll(Owner().name, kCloneSuffix);
+    projectSettings = ProjectSettings::Load();
+    if (UIButtonsMainObject) UIButtonsMainObject->SetActive(false);
+    if (grid) grid->Owner().SetActive(false);
+    for (const Ref<Image>& marker : CharacterUI.hitMarkers)
+        if (marker) marker->Owner().SetActive(false);
+    InstantiateResolutionButtons();
+    UIHelper::ManageSettingsButtons(*this);
+    ApplyStoredDisplayChoices();
+    // The kit minimap needs a session manager, which the game's levels do not have: its frame stays hidden.
+    if (!gameManager && CharacterUI.mapMask) CharacterUI.mapMask->Owner().SetActive(false);
+}
+
+void UIManager::MakeScopeFills() {
+    Image* scope = CharacterUI.aimPlaceholder.Get();
+    Object* parent = scope ? scope->Owner().Parent() : nullptr;
+    if (!parent) return;
+    fillParentRect = parent->Get<UiRect>();
+    CreateScopeFill("Left Scope Fill", *parent, leftScopeTextureFill, leftFillImageComponent);
+    CreateScopeFill("Right Scope Fill", *parent, rightScopeTextureFill, rightFillImageComponent);
+    scope->Owner().SetActive(false);
+}
+
+void UIManager::ApplyStoredDisplayChoices() {
+    SetSettingsParameter(gameOptions.graphicsButtons, -1, "CurrentQualityButton", "quality");
+    if (Wavebreak::Device::IsPhone()) return;
+    SetSettingsParameter(gameOptions.resolutionButtons, -1, "CurrentResolutionButton", "resolution");
+    SetSettingsParameter(gameOptions.frameRateButtons, -1, "CurrentFrameRateButton", "framerate");
+    SetWindowMode("CurrentWindowModeButton", -1);
+}
+
+void UIManager::InstantiateResolutionButtons() {
+    UIHelper::GameOptions::SettingsButton& model = gameOptions.resolutionButtonPlaceholder;
+    if (!model.button) return;
+    for (auto& entry : gameOptions.resolutionButtons)
+        if (entry.button && entry.button != model.button) Destroy(entry.button->Owner());
+    gameOptions.resolutionButtons.clear();
+    model.button->Owner().SetActive(false);
+    std::vector<std::string> labels;
+    const std::vector<UIHelper::Resolution> offered = UIHelper::GetResolutions(labels);
+    Object* content = gameOptions.resolutionsScrollRect && gameOptions.resolutionsScrollRect->content
+                          ? &gameOptions.resolutionsScrollRect->content->Owner()
+                          : model.button->Owner().Parent();
+    for (size_t i = 0; i < offered.size(); ++i) {
+        Object& copy = model.button->Owner().OwnerScene().Instantiate(model.button->Owner(), content);
+        copy.SetActive(true);
+        UIHelper::GameOptions::SettingsButton entry;
+        entry.button = copy.Get<Button>();
+        entry.resolution = {offered[i].width, offered[i].height, 0};
+        if (!copy.Children().empty()) entry.textPlaceholder = copy.Child(0).Get<Label>();
+        if (entry.textPlaceholder) entry.textPlaceholder->SetText(labels[i]);
+        gameOptions.resolutionButtons.push_back(entry);
+    }
+}
+
+}  // namespace Halvorn::Brask::Scripts
