@@ -9,8 +9,8 @@
 #include "engine/scene/Routine.h"
 #include "kit/CharacterHelper.h"
 #include "kit/Namespace.h"
-#include "kit/camera/CameraHooks.h"
 #include "kit/controller/CharacterPeers.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Engine {
 class Camera;
@@ -19,6 +19,8 @@ class Camera;
 namespace Halvorn::Brask::Scripts {
 
 class Controller;
+class UIManager;
+class WeaponController;
 
 /// The camera rig of a playable character, on the camera object that is a direct child of the character's root.
 /// At set-up it builds a pivot ("Camera <-> " and the character's name) that stands behind the character and looks
@@ -29,7 +31,7 @@ class Controller;
 ///
 /// The work lies in topic files: set-up and resets, the third-person placement with its occlusion, the
 /// first-person look with bobbing, and aiming with the field of view and the crosshair.
-class CameraController : public CharacterCamera {
+class CameraController : public CharacterCamera, public WeaponCamera {
 public:
     using CameraType = CharacterHelper::CameraType;
 
@@ -112,8 +114,15 @@ public:
     void SetBoobingValues(float amplitude, float duration);
 
     // Aim, field of view and crosshair.
-    void Aim();
-    void DeepAim();
+    void Aim() override;
+    void DeepAim() override;
+    void ControlCrosshair();
+    void DisableAimTextures();
+
+    // What the weapon in hand asks of the rig.
+    bool CameraPaused() const override { return cameraPause; }
+    bool CameraOcclusion() const override { return cameraOcclusion; }
+    void ShowLayerCamera(bool show) override;
 
 protected:
     void OnCreate() override;
@@ -123,6 +132,7 @@ protected:
 private:
     // Set-up.
     void BuildRig();
+    void PrepareAimPlaceholder();
     void PlaceEyePoint();
     void HideHeadLayer(bool hide);
     void StartLook();
@@ -150,11 +160,18 @@ private:
     void EaseOffsets(float dt);
     void EaseFieldOfView(float dt);
     void EaseDepth(Engine::Camera& camera, float target, float speed, float dt) const;
-    void ControlCrosshair();
-    bool CrosshairWanted(const CameraWeaponAim* aim, const CameraWeaponSource* weapons) const;
-    void SpreadCrosshair(CameraCrosshair& crosshair);
-    const CameraWeaponSource* WeaponSource() const;
-    bool ActiveWeaponAim(CameraWeaponAim& aim) const;
+    void ShowAimTexture(const WeaponController& weapon, float speed, float dt);
+    void FadeAimPlaceholder(UIManager& hud, float target, float dt);
+    bool HideCrosshairWhilePaused(UIManager& hud);
+    bool CrosshairWanted(const WeaponController* weapon) const;
+    bool WeaponAllowsCrosshair(const WeaponController* weapon) const;
+    void PlaceCrosshairParts(UIManager& hud, const WeaponController* weapon);
+    void LockCursor() const;
+    void ShowPickUpPrompt(UIManager& hud, bool show) const;
+    float CrosshairSpread() const;
+    WeaponController* Weapon() const;
+    UIManager* Hud() const;
+    WeaponInventory* Inventory() const;
     Routine DeepAimDelay();
 
     Ref<Object> pivot;   ///< `MainCamera`, a root object that lives as long as the scene.

@@ -1,27 +1,31 @@
 // The rig's per-frame step: the device in use, the crosshair, the third-person offsets eased toward aim or normal,
-// and the field of view eased toward the mode's aim or normal value; and the aim toggles themselves.
+// and the field of view eased toward the mode's aim or normal value with the aim texture of first person; and the
+// aim toggles themselves.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/UIManager.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
 
-constexpr float kOffsetRate = 5, kDistanceRate = 10, kAdjustmentDepthRate = 15, kDepthRate = 10;
+constexpr float kOffsetRate = 5, kDistanceRate = 10, kAdjustmentDepthRate = 15, kDepthRate = 10, kFadeRate = 10;
 constexpr float kAimOffsetTolerance = 0.1f, kNormOffsetTolerance = 0.01f, kDistanceTolerance = 0.1f;
 constexpr float kRotationTolerance = 0.1f;
 /// The aim texture fades in only after this long in first-person aim.
 constexpr float kAimTextureDelay = 0.1f;
-constexpr float kMoveThreshold = 0.3f, kAttackSpread = 1.5f, kWalkSpread = 2;
+/// Past this opacity the aim texture replaces the HUD; at this one it is hidden.
+constexpr float kHudSwapOpacity = 0.5f, kHiddenOpacity = 0.05f;
 
 float Share(float rate, float dt) {
     return std::clamp(rate * dt, 0.0f, 1.0f);
@@ -29,6 +33,14 @@ float Share(float rate, float dt) {
 
 float Ease(float value, float target, float rate, float dt, float tolerance) {
     return std::abs(target - value) > tolerance ? value + (target - value) * Share(rate, dt) : value;
+}
+
+void SetOpacity(Image* image, float alpha) {
+    if (image) image->color.a = alpha;
+}
+
+void Show(Image* image, bool show) {
+    if (image) image->Owner().SetActive(show);
 }
 
 }  // namespace
@@ -79,29 +91,69 @@ void CameraController::EaseFieldOfView(float dt) {
         if (thirdPerson) EaseDepth(*Camera, isCameraAimEnabled ? p.tpAimDepth : normDepth, kAdjustmentDepthRate, dt);
         return;
     }
-    CameraWeaponAim aim;
-    const bool armed = ActiveWeaponAim(aim);
-    const float speed = armed ? aim.aimingSpeed * kDepthRate : kDepthRate;
+    const WeaponController* weapon = Weapon();
+    const float speed = weapon ? weapon->aimingSpeed * kDepthRate : kDepthRate;
     enableAimTextureTimeout += dt;
     if (isCameraAimEnabled && Mode() == CameraType::TopDown) return;
     if (isCameraAimEnabled && Mode() == CameraType::FirstPerson) {
         EaseDepth(*Camera, p.fpAimDepth, speed, dt);
-        if (armed && aim.useAimTexture && enableAimTextureTimeout > kAimTextureDelay && AimCamera) {
-            AimCamera->targetTexture = nullptr;
-            AimCamera->Owner().SetActive(true);
-            EaseDepth(*AimCamera, aim.aimTextureDepth, speed, dt);
-        }
+        if (weapon && weapon->useAimTexture && enableAimTextureTimeout > kAimTextureDelay)
+            ShowAimTexture(*weapon, speed, dt);
         return;
     }
     if (isCameraAimEnabled)
         EaseDepth(*Camera, c.emulateTDModeLikeTP ? normDepth : p.tpAimDepth, speed, dt);
     else
         EaseDepth(*Camera, thirdPerson && c.isAlwaysTpAimEnabled ? p.tpAimDepth : normDepth, speed, dt);
-    // Out of first-person aim the aim camera gives the screen back. Scope pictures belong to the inventory.
-    if (AimCamera && AimCamera->Owner().ActiveSelf() && !(armed && aim.useScope)) {
+    DisableAimTextures();
+}
+
+void CameraController::ShowAimTexture(const WeaponController& weapon, float speed, float dt) {
+    if (AimCamera) {
+        AimCamera->targetTexture = nullptr;
+        AimCamera->Owner().SetActive(true);
+        EaseDepth(*AimCamera, weapon.aimTextureDepth, speed, dt);
+    }
+    UIManager* hud = Hud();
+    if (!hud || !hud->CharacterUI.aimPlaceholder) return;
+    FadeAimPlaceholder(*hud, 1, dt);
+    if (hud->CharacterUI.aimPlaceholder->color.a > kHudSwapOpacity) hud->CharacterUI.DisableAll();
+}
+
+void CameraController::DisableAimTextures() {
+    WeaponController* weapon = Weapon();
+    if (!weapon) return;
+    UIManager* hud = Hud();
+    Image* placeholder = hud ? hud->CharacterUI.aimPlaceholder.Get() : nullptr;
+    if (placeholder && placeholder->Owner().ActiveSelf() && weapon->useAimTexture) {
+        weapon->canEnableAimTexture = false;
+        FadeAimPlaceholder(*hud, 0, Time::DeltaTime());
+        const float alpha = placeholder->color.a;
+        if (alpha < kHudSwapOpacity) hud->CharacterUI.ActivateAll(hud->useMinimap);
+        if (alpha <= kHiddenOpacity) {
+            Show(placeholder, false);
+            Show(hud->leftFillImageComponent.Get(), false);
+            Show(hud->rightFillImageComponent.Get(), false);
+        }
+    }
+    // The scope picture is drawn by the inventory into its own texture; without a scope the aim camera gives the
+    // screen back.
+    if (!weapon->useScope && AimCamera && AimCamera->Owner().ActiveSelf()) {
         AimCamera->targetTexture = nullptr;
         AimCamera->Owner().SetActive(false);
     }
+}
+
+void CameraController::FadeAimPlaceholder(UIManager& hud, float target, float dt) {
+    Image* placeholder = hud.CharacterUI.aimPlaceholder.Get();
+    Image* fills[] = {hud.leftFillImageComponent.Get(), hud.rightFillImageComponent.Get()};
+    if (target > 0) {
+        Show(placeholder, true);
+        for (Image* fill : fills) Show(fill, true);
+    }
+    const float alpha = placeholder->color.a + (target - placeholder->color.a) * Share(kFadeRate, dt);
+    SetOpacity(placeholder, alpha);
+    for (Image* fill : fills) SetOpacity(fill, alpha);
 }
 
 void CameraController::Aim() {
@@ -155,60 +207,21 @@ Routine CameraController::DeepAimDelay() {
     }
 }
 
-const CameraWeaponSource* CameraController::WeaponSource() const {
-    return dynamic_cast<const CameraWeaponSource*>(Controller->inventoryManager.Get());
+void CameraController::ShowLayerCamera(bool show) {
+    if (layerCamera) layerCamera->Owner().SetActive(show);
 }
 
-bool CameraController::ActiveWeaponAim(CameraWeaponAim& aim) const {
-    const CameraWeaponSource* weapons = Controller ? WeaponSource() : nullptr;
-    return weapons && weapons->ActiveWeaponAim(aim);
+WeaponInventory* CameraController::Inventory() const {
+    return dynamic_cast<WeaponInventory*>(Controller->inventoryManager.Get());
 }
 
-void CameraController::ControlCrosshair() {
-    const Scripts::Controller& c = *Controller;
-    auto* crosshair = dynamic_cast<CameraCrosshair*>(c.UIManager.Get());
-    if (!crosshair || !c.ActiveCharacter || c.AdjustmentScene || !crosshair->HasCrosshair()) return;
-    const CameraWeaponSource* weapons = WeaponSource();
-    if (c.isPause || cameraPause || c.isRemoteCharacter) {
-        crosshair->ShowCrosshair(false);
-        crosshair->ShowPickUpPrompt(false);
-        if (!IsMobile()) Input::SetCursorMode(CursorMode::Free);
-        return;
-    }
-    CameraWeaponAim aim;
-    const bool armed = weapons && weapons->ActiveWeaponAim(aim);
-    const bool allowed = !armed || (!aim.blockedByObstacle && !(aim.isReloadEnabled && Mode() != CameraType::TopDown) &&
-                                    !(aim.throwsGrenades && aim.isAimEnabled));
-    crosshair->ShowCrosshair(CrosshairWanted(armed ? &aim : nullptr, weapons) && allowed);
-    if (armed) SpreadCrosshair(*crosshair);
-    const bool lockedTopDown = Mode() == CameraType::TopDown && c.CameraParameters.lockCamera;
-    if (!lockedTopDown && !IsMobile() && Input::CursorMode() != CursorMode::Locked)
-        Input::SetCursorMode(CursorMode::Locked);
-    crosshair->ShowPickUpPrompt(weapons && weapons->PickUpInReach());
+WeaponController* CameraController::Weapon() const {
+    const WeaponInventory* inventory = Controller ? Inventory() : nullptr;
+    return inventory ? inventory->CurrentWeaponController() : nullptr;
 }
 
-bool CameraController::CrosshairWanted(const CameraWeaponAim* aim, const CameraWeaponSource* weapons) const {
-    const Scripts::Controller& c = *Controller;
-    if (!weapons || weapons->PickUpInReach() || c.health <= 0 || !weapons->SlotHoldsEntry()) return false;
-    if (aim && aim->bareHands) return false;
-    switch (Mode()) {
-        case CameraType::TopDown: return !c.CameraParameters.lockCamera || useGamepad || IsMobile();
-        case CameraType::ThirdPerson: return (isCameraAimEnabled || c.isAlwaysTpAimEnabled) && !cameraOcclusion;
-        case CameraType::FirstPerson: return !isCameraAimEnabled;
-    }
-    return false;
-}
-
-void CameraController::SpreadCrosshair(CameraCrosshair& crosshair) {
-    const Animator* animator = Controller->anim.Get();
-    float spread = 1;
-    if (animator && animator->GetBool("Attack"))
-        spread = kAttackSpread;
-    else if (animator && (std::abs(animator->GetFloat("Horizontal")) > kMoveThreshold ||
-                          std::abs(animator->GetFloat("Vertical")) > kMoveThreshold))
-        spread = kWalkSpread;
-    crosshairMultiplier = spread;
-    crosshair.SpreadCrosshair(crosshairMultiplier);
+UIManager* CameraController::Hud() const {
+    return dynamic_cast<UIManager*>(Controller->UIManager.Get());
 }
 
 }  // namespace Halvorn::Brask::Scripts

@@ -91,8 +91,7 @@ void CameraController::SettledFirstPerson(Transform& pivotTransform) {
     c.TopBodyOffset();
     c.CharacterRotation();
     const Transform& eye = CameraPosition->transform;
-    CameraWeaponAim aim;
-    if (c.AdjustmentScene && !ActiveWeaponAim(aim)) {
+    if (c.AdjustmentScene && !Weapon()) {
         pivotTransform.SetPosition(eye.Position());
         return;
     }

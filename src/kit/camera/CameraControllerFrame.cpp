@@ -15,6 +15,7 @@
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
 #include "kit/input/StickGraphic.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -45,10 +46,8 @@ bool Within(Vec3 a, Vec3 b, float bound) {
 
 void CameraController::OnLateUpdate() {
     if (!setUp || !Controller) return;
-    const bool scoped = isCameraAimEnabled && Mode() == CameraType::FirstPerson && [this] {
-        CameraWeaponAim aim;
-        return ActiveWeaponAim(aim) && aim.useScope;
-    }();
+    const WeaponController* weapon = Weapon();
+    const bool scoped = isCameraAimEnabled && Mode() == CameraType::FirstPerson && weapon && weapon->useScope;
     // Looking through a scope the sway runs at half speed.
     bobbingTime += scoped ? Time::DeltaTime() / 2 : Time::DeltaTime();
     if (Mode() == CameraType::FirstPerson) {

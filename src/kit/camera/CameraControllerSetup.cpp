@@ -6,10 +6,14 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "kit/Helper.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/weapons/WeaponController.h"
 #include "platform/Device.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -37,6 +41,7 @@ void CameraController::InitializeParameters() {
         layerCamera->Owner().SetActive(false);
     }
     if (Camera) normDepth = Camera->fieldOfView;
+    PrepareAimPlaceholder();
     BuildRig();
     auto& offset = CameraOffset;
     if (Controller->CameraParameters.alwaysTPAimMode) {
@@ -74,6 +79,18 @@ void CameraController::BuildRig() {
     LastGamepadAxis = {forward.x, forward.z};
     const Vec3 angles = pivotTransform.LocalEulerAngles();
     targetDirection = {angles.x, angles.y};
+}
+
+void CameraController::PrepareAimPlaceholder() {
+    UIManager* hud = Hud();
+    if (!hud) return;
+    // Hidden and clear, so the aim texture fades in from nothing.
+    if (Image* placeholder = hud->CharacterUI.aimPlaceholder.Get()) {
+        placeholder->Owner().SetActive(false);
+        placeholder->color = Color{1, 1, 1, 0};
+    }
+    for (UiRect* fill : {hud->leftScopeTextureFill.Get(), hud->rightScopeTextureFill.Get()})
+        if (fill) fill->Owner().SetActive(false);
 }
 
 void CameraController::PlaceEyePoint() {
@@ -138,8 +155,8 @@ void CameraController::SetSensitivity() {
     }
     // An aim texture magnifies the view, so the look slows down with it.
     constexpr float kAimTextureSlowdown = 10;
-    CameraWeaponAim aim;
-    const float divisor = ActiveWeaponAim(aim) && aim.useAimTexture ? kAimTextureSlowdown : 1;
+    const WeaponController* weapon = Weapon();
+    const float divisor = weapon && weapon->useAimTexture ? kAimTextureSlowdown : 1;
     currentSensitivityX = p.fpAimXMouseSensitivity / divisor;
     currentSensitivityY = p.fpAimYMouseSensitivity / divisor;
 }

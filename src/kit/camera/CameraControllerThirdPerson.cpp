@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "kit/camera/CameraController.h"
 #include "kit/camera/CameraPlacement.h"
+#include "kit/camera/CameraPlayerHook.h"
 #include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "kit/camera/CameraController.h"
+#include "kit/camera/CameraPlayerHook.h"
 
 namespace Wavebreak {
 namespace {
