@@ -110,7 +110,7 @@ public:
     // First person and head bobbing.
     void FPCameraUpdate();
     /// Chooses the character's bobbing set, or the weapon's when it has its own, and rebuilds the curves.
-    void InitializeHeadBobbingValues(const CharacterHelper::BobbingValues* weaponBobbing);
+    void InitializeHeadBobbingValues(const WeaponController* weaponController);
     void SetBoobingValues(float amplitude, float duration);
 
     // Aim, field of view and crosshair.

@@ -15,6 +15,7 @@
 #include "kit/input/InputActions.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -155,10 +156,10 @@ float CameraController::BobbingSway() {
     return bobbingValue / aimDivisor;
 }
 
-void CameraController::InitializeHeadBobbingValues(const CharacterHelper::BobbingValues* weaponBobbing) {
+void CameraController::InitializeHeadBobbingValues(const WeaponController* weaponController) {
     if (!Controller) return;
-    const bool own = weaponBobbing && !weaponBobbing->useCommonParameters;
-    currentBobbingValues = own ? *weaponBobbing : Controller->CameraParameters.bobbingValues;
+    const bool own = weaponController && !weaponController->bobbingValues.useCommonParameters;
+    currentBobbingValues = own ? weaponController->bobbingValues : Controller->CameraParameters.bobbingValues;
     SetBoobingValues(currentBobbingValues.bobbingAmplitude, currentBobbingValues.bobbingDuration);
     currentCurve = newCurve = &fpIdleCurve;
 }
