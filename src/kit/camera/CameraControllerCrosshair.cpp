@@ -44,9 +44,10 @@ void CameraController::ControlCrosshair() {
     if (!hud->CharacterUI.crosshairMainObject) return;
     if (HideCrosshairWhilePaused(*hud)) return;
     const WeaponController* weapon = Weapon();
-    Show(ObjectOf(hud->CharacterUI.crosshairMainObject), CrosshairWanted(weapon) && WeaponAllowsCrosshair(weapon));
     crosshairMultiplier = CrosshairSpread();
+    // The parts first: showing one shows the root above it too, which the rule below then settles.
     PlaceCrosshairParts(*hud, weapon);
+    Show(ObjectOf(hud->CharacterUI.crosshairMainObject), CrosshairWanted(weapon) && WeaponAllowsCrosshair(weapon));
     LockCursor();
     const WeaponInventory* inventory = Inventory();
     ShowPickUpPrompt(*hud, inventory && inventory->PickUpTooltipEnabled());

@@ -3,6 +3,7 @@
 #include "content/HeroTestScene.h"
 
 #include "content/camera/HeroCamera.h"
+#include "content/hud/Hud.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Runtime.h"
 #include "kit/camera/CameraController.h"
 #include "kit/camera/CameraPlayerHook.h"
+#include "kit/hud/UIManager.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Wavebreak {
 namespace {
@@ -17,19 +20,48 @@ namespace {
 using namespace Engine;
 using Halvorn::Brask::Scripts::CameraController;
 using Halvorn::Brask::Scripts::Controller;
+using Halvorn::Brask::Scripts::WeaponController;
 using CameraType = Halvorn::Brask::Scripts::CharacterHelper::CameraType;
 
 constexpr float kStep = 1.0f / 60;
 constexpr float kTitanScale = 5;
+
+/// An inventory holding one weapon in hand, whose controller stays on a hidden object so that only its settings
+/// count.
+class TestInventory : public Halvorn::Brask::Scripts::CharacterInventory,
+                      public Halvorn::Brask::Scripts::WeaponInventory {
+public:
+    TestInventory() {
+        Object& holder = Scenes::Active().CreateObject("Weapon");
+        holder.SetActive(false);
+        weapon = &holder.Add<WeaponController>();
+    }
+    Halvorn::Brask::Scripts::UIHelper::InventoryButtonFacts ButtonFacts() const override {
+        return {.weaponsInCurrentSlot = 1, .hasWeaponController = true};
+    }
+    bool HasAnyWeapon() const override { return true; }
+    bool HasActiveWeapon() const override { return true; }
+    bool PickUpTooltipEnabled() const override { return false; }
+    WeaponController* CurrentWeaponController() const override { return weapon; }
+    Object* BloodProjector() const override { return nullptr; }
+    void SetCrosshair() override {}
+    void SetWeaponAnimations(bool, CameraType) override {}
+    void ChangeParent(std::string_view) override {}
+    void TakeGrenade(bool) override {}
+    void ResetFlashTimeout() override {}
+
+    WeaponController* weapon = nullptr;
+};
 
 /// The first hero on a floor with the kit's controller and its camera rig, standing at the origin facing +z.
 class HeroCamera : public testing::Test {
 protected:
     void SetUp() override { BuildHeroFloor(world, kFloorSize); }
 
-    void Spawn(CameraType mode = CameraType::ThirdPerson, bool titan = false) {
+    void Spawn(CameraType mode = CameraType::ThirdPerson, bool titan = false, bool armed = false) {
         hero = &SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0});
         if (titan) hero->transform.SetLocalScale(Vec3{kTitanScale});
+        if (armed) inventory = &hero->Add<TestInventory>();
         controller = &AddHeroController(*hero);
         controller->TypeOfCamera = mode;
         rig = &AttachHeroCamera(*hero, *controller, titan);
@@ -50,6 +82,7 @@ protected:
     AnimationSystem animation;
     Input input;
     Object* hero = nullptr;
+    TestInventory* inventory = nullptr;
     Controller* controller = nullptr;
     CameraController* rig = nullptr;
 };
@@ -105,6 +138,31 @@ TEST_F(HeroCamera, AimingEasesTheOffsetsAndFieldOfViewAndBack) {
     Frames(90);
     EXPECT_NEAR(View().fieldOfView, normalFov, 0.5f);
     EXPECT_NEAR(rig->CameraOffset.Distance, rig->CameraOffset.normDistance, 0.1f);
+}
+
+TEST_F(HeroCamera, AWeaponsAimingSpeedQuickensTheZoomAndItsAimShowsTheCrosshair) {
+    RegisterHud();
+    struct Case {
+        bool armed;
+        float rate;  ///< Of the field of view's easing, per second.
+    };
+    for (const Case& c : {Case{false, 10}, Case{true, 20}}) {
+        SCOPED_TRACE(c.armed ? "with a weapon of aiming speed 2" : "bare-handed");
+        Spawn(CameraType::ThirdPerson, false, c.armed);
+        if (c.armed) inventory->weapon->aimingSpeed = 2;
+        auto* hud = dynamic_cast<Halvorn::Brask::Scripts::UIManager*>(controller->UIManager.Get());
+        ASSERT_NE(hud, nullptr) << "the character copied the HUD";
+        Object& crosshair = hud->CharacterUI.crosshairMainObject->Owner();
+        EXPECT_FALSE(crosshair.ActiveSelf()) << "not aiming";
+        const float start = View().fieldOfView;
+        rig->Aim();
+        Frames(1);
+        const float aimed = controller->CameraParameters.tpAimDepth;
+        EXPECT_NEAR(View().fieldOfView, start + (aimed - start) * c.rate * kStep, 0.01f);
+        EXPECT_EQ(crosshair.ActiveSelf(), c.armed) << "a crosshair only for a weapon";
+        Destroy(*hero);
+        Frames(1);
+    }
 }
 
 TEST_F(HeroCamera, MouseLookTurnsThePivotAndClampsThePitch) {
