@@ -75,6 +75,9 @@ void CameraController::ReadFirstPersonLook() {
         mouseDelta = GamePadAxis * kStickLookScale;
     } else if (Input::HasMouse()) {
         mouseDelta = Input::MouseDelta() / kMouseLookDivisor;
+    } else {
+        // Scaled below every frame, a kept value would grow without end; with no device the look stands still.
+        mouseDelta = {0, 0};
     }
     mouseDelta.x *= currentSensitivityX / kSensitivityDivisor * p.fpXSmooth;
     mouseDelta.y *= currentSensitivityY / kSensitivityDivisor * p.fpYSmooth;

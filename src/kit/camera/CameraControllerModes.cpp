@@ -7,6 +7,7 @@
 #include "kit/Helper.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -53,6 +54,7 @@ void CameraController::EnterFirstPerson() {
     }
     _mouseAbsolute = _smoothMouse = {0, 0};
     setCameraType = false;
+    if (const WeaponController* weapon = Weapon(); weapon && !weapon->isAimEnabled) isCameraAimEnabled = false;
     Animator* animator = c.anim.Get();
     SetModeFlags(animator, CameraType::FirstPerson);
     SetSwitch(animator, "Movement in All Directions", false);
