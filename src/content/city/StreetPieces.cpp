@@ -120,9 +120,10 @@ void Pavement(Object& root, Vec2 centre, Vec2 half, int corner, bool yard) {
         }
     Draw(pavement, std::move(mesh), CityMaterials::Facade(), true);
     const Vec2 corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    const Vec2 spot = corners[corner % 4] * (half + Vec2{kPavement / 2});
-    Object& loot = Child(pavement, "LootPoint", {spot.x, 1, spot.y});
-    loot.tag = "LootPoint";
+    for (const int at : {corner % 4, (corner + 2) % 4}) {
+        const Vec2 spot = corners[at] * (half + Vec2{kPavement / 2});
+        Child(pavement, "LootPoint", {spot.x, 1, spot.y}).tag = "LootPoint";
+    }
 }
 
 void Asphalt(Object& root, Vec2 min, Vec2 max) {

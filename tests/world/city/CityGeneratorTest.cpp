@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -150,6 +152,21 @@ TEST_F(CityGeneratorFixture, DowntownCentresOnTheOnlyGroupAndANewPassReplacesThe
         << "downtown draws the downtown set";
     city.GenerateAllBuildings(true, 100);
     EXPECT_EQ(group.Child(0).ChildCount(), first) << "the earlier buildings are gone";
+}
+
+TEST_F(CityGeneratorFixture, UsageCountsSpreadBlocksOverEveryTemplate) {
+    Random::Source().Seed(12);
+    CityGenerator& city = Generator();
+    city.BK = {Box(72, 72), Box(72, 72), Box(72, 72), Box(72, 72), Box(72, 72)};
+    Object& blocks = Marker("Blocks");
+    for (int lot = 0; lot < 20; ++lot) Marker("Block", &blocks);
+    city.GenerateAllBuildings(false, 100);
+    int total = 0;
+    for (int count : city._BK) total += count;
+    ASSERT_GE(total, 10) << "most lots take a whole-block building";
+    // None comes back before every other has had as many turns, up to three.
+    const auto [least, most] = std::minmax_element(city._BK.begin(), city._BK.end());
+    EXPECT_GE(*least, std::min(*most - 1, 3)) << "uses from " << *least << " to " << *most;
 }
 
 TEST_F(CityGeneratorFixture, ATemplateWithoutAFloorMeasuresNothingAndIsLeftOut) {
