@@ -1,5 +1,7 @@
 #include "content/city/GameScene.h"
 
+#include <ctime>
+
 #include "content/city/CityTemplates.h"
 #include "content/city/OverviewCamera.h"
 #include "content/city/StreetGrid.h"
@@ -31,11 +33,13 @@ protected:
     void OnStart() override {
         RunTimeSample* sample = Get<RunTimeSample>();
         if (!sample || !sample->generator) return;
+        const std::clock_t start = std::clock();
         sample->GenerateCityAtRuntime(1);
         sample->GenerateBuildings();
         if (Object* city = sample->generator->cityMaker.Get()) {
             const CityBake bake = BakeCity(*city, CitySettings());
-            Log::Info("City baked: {} batches, navigation {} in {:.2f} s", bake.batches,
+            const double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            Log::Info("City built in {:.2f} s of CPU: {} batches, navigation {} in {:.2f} s", cpu, bake.batches,
                       bake.walkable ? "built" : "missing", bake.navSeconds);
         }
     }
@@ -45,8 +49,8 @@ public:
         CityBakeSettings settings;
         settings.batchCell = 96;
         settings.navigation.agentRadius = 0.5f;
-        settings.navigation.voxelSize = 0.5f;
-        settings.navigation.tileSize = 96;
+        settings.navigation.voxelSize = 1.0f;
+        settings.navigation.tileSize = 64;
         settings.navigation.partition = NavPartition::Monotone;
         return settings;
     }

@@ -4,9 +4,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 
 namespace Wavebreak {
@@ -36,6 +38,11 @@ void OverviewCamera::Show(int view) {
 void OverviewCamera::OnUpdate() {
     for (int view = 0; view < 4; ++view)
         if (Input::GetKeyDown(kViewKeys[view])) Show(view);
+    if (Input::GetKeyDown("F3") && Renderer::Current()) {
+        const RenderStats& drawn = Renderer::Current()->Stats();
+        Log::Info("Last frame: {} draw calls and {} triangles ({} and {} for shadows)", drawn.drawCalls,
+                  drawn.triangles, drawn.shadowDrawCalls, drawn.shadowTriangles);
+    }
     if (Input::GetKey("MouseRight")) {
         const Vec2 turn = Input::MouseDelta() * kTurnPerPixel;
         yaw += turn.x;

@@ -6,7 +6,7 @@
 namespace Wavebreak {
 
 /// A free camera for looking over a map: keys 1 to 4 jump to its preset views, W A S D and Q E fly, and moving the
-/// mouse with the right button held turns it.
+/// mouse with the right button held turns it. F3 logs what the last frame cost to draw.
 class OverviewCamera : public Engine::Copyable<OverviewCamera> {
 public:
     struct View {
