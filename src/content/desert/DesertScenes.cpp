@@ -30,15 +30,16 @@ constexpr float kSpawnSpacing = 40;
 constexpr float kLootSpacing = 55;
 constexpr float kPointHeight = 1;
 
-void SetTheSky(Scene& scene, const DesertPlan& plan) {
+void SetTheSky(Scene& scene) {
     RenderSettings& look = RenderSettings::Current();
     look.skyTop = Color::Hex(0x2D6FD8);
     look.skyHorizon = Color::Hex(0xF6D9A8);
     look.skyGround = Color::Hex(0xB8875A);
-    look.fogColor = Color::Hex(0xF1D3A2);
-    look.fogStart = 120 * plan.scale;
-    look.fogEnd = 420 * plan.scale;
-    look.ambientIntensity = 0.6f;
+    look.fogColor = Color::Hex(0xF3D2A0);
+    // The quality level's draw distance pulls the fog in; these keep the first hundred metres clear.
+    look.fogStart = 220;
+    look.fogEnd = 420;
+    look.ambientIntensity = 0.5f;
     Object& sun = scene.CreateObject("Sun");
     sun.transform.SetRotation(Euler(40, -50, 0));
     Light& light = sun.Add<Light>();
@@ -102,7 +103,8 @@ void StartLayouts(Scene& scene, const DesertPlan& plan) {
 }
 
 void Viewer(Scene& scene, const DesertPlan& plan) {
-    const float s = plan.scale;
+    // The views widen less than the map, since the draw distance does not grow with it.
+    const float s = 1 + (plan.scale - 1) / 4;
     Object& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     Camera& lens = camera.Add<Camera>();
@@ -118,7 +120,7 @@ void Viewer(Scene& scene, const DesertPlan& plan) {
 }
 
 void BuildDesert(Scene& scene, const DesertPlan& plan) {
-    SetTheSky(scene, plan);
+    SetTheSky(scene);
     AddDesertTerrain(scene, plan);
     RoutePoints(scene, plan);
     StartAndFinish(scene, plan);

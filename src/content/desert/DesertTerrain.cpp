@@ -24,9 +24,10 @@ constexpr float kHalfWidth = 220;  ///< Of the dune field at scale 1.
 constexpr float kBefore = 60, kBeyond = 90;
 constexpr IVec2 kCells{44, 90};
 constexpr float kChunk = 100;
-constexpr int kRocksPerChunk = 9;
-constexpr Color kSandLight = Color::Hex(0xF3CE8A), kSandDeep = Color::Hex(0xD99A55);
-constexpr Color kTrack = Color::Hex(0xE2B777);
+constexpr int kRocksPerChunk = 14;
+constexpr float kMesaSpacing = 130;
+constexpr Color kSandLight = Color::Hex(0xF4C46E), kSandDeep = Color::Hex(0xD98A45);
+constexpr Color kTrack = Color::Hex(0xDDA761);
 constexpr Color kRocks[] = {Color::Hex(0xB86B45), Color::Hex(0xA0583A), Color::Hex(0xC9885A)};
 
 /// A repeatable number in [0, 1) for the n-th draw of a layout.
@@ -123,6 +124,29 @@ void Scatter(Scene& scene, const DesertPlan& plan) {
     }
 }
 
+/// Flat-topped red rock towers on the dunes either side, for a skyline.
+void Mesas(Scene& scene, const DesertPlan& plan) {
+    const float s = plan.scale;
+    MeshData mesh;
+    int draw = 500;
+    for (float z = 0; z < plan.length + kBeyond * s; z += kMesaSpacing * s, draw += 3)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * (95 + 60 * Hash(draw)) * s;
+            const float zAt = z + (side > 0 ? 0.5f : 0.0f) * kMesaSpacing * s;
+            const float height = (18 + 22 * Hash(draw + 1)) * s, radius = (12 + 10 * Hash(draw + 2)) * s;
+            MeshData mesa = MeshBuilder::Lathe({{radius * 1.25f, 0},
+                                                {radius, height * 0.35f},
+                                                {radius * 0.85f, height},
+                                                {radius * 0.7f, height * 1.04f},
+                                                {0, height * 1.04f}},
+                                               7, {.color = kRocks[draw % 3]});
+            mesa.ComputeNormals();
+            CityMaterials::Paint(mesa, kPlainWall);
+            mesh.Append(mesa, TRS({x, DuneHeight(plan, x, zAt) - 2 * s, zAt}, Euler(0, 20.0f * side, 0), Vec3{1}));
+        }
+    scene.CreateObject("Mesas").Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), CityMaterials::Facade());
+}
+
 /// Invisible walls around the route's valley, and a return zone under the sand for whatever falls through it.
 void Edges(Scene& scene, const DesertPlan& plan) {
     const float s = plan.scale;
@@ -144,6 +168,7 @@ void Edges(Scene& scene, const DesertPlan& plan) {
 void AddDesertTerrain(Scene& scene, const DesertPlan& plan) {
     Dunes(scene, plan);
     Scatter(scene, plan);
+    Mesas(scene, plan);
     Edges(scene, plan);
 }
 
