@@ -29,10 +29,11 @@ float Setback(const BuildingRow& row, float base) {
     return base + static_cast<float>(hash % 5) * 0.12f;
 }
 
-/// The flat roof: a darker cap, a plant box and now and then a water tank.
+/// The flat roof: a cap in a dark shade of the walls, a plant box and now and then a water tank.
 void Roof(Parts& parts, const BuildingRow& row, Vec3 center, Vec3 size) {
     const float top = center.y + size.y / 2;
-    CityShapes::PlainBox(parts.facade, {center.x, top + 0.02f, center.z}, {size.x - 0.8f, 0.06f, size.z - 0.8f}, kRoof,
+    const Color cap = Lerp(Color::Hex(row.wall), kRoof, 0.65f);
+    CityShapes::PlainBox(parts.facade, {center.x, top + 0.02f, center.z}, {size.x - 0.8f, 0.06f, size.z - 0.8f}, cap,
                          kPlainWall);
     if (size.x > 8 && size.z > 8) {
         CityShapes::PlainBox(parts.facade, {center.x - size.x * 0.2f, top + 0.7f, center.z + size.z * 0.1f},

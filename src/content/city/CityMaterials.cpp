@@ -40,8 +40,9 @@ Pixels GlassTile() {
     for (int y = 5; y < kTile; ++y)
         for (int x = 1; x < kTile; ++x) {
             const float t = static_cast<float>(y - 5) / 27.0f;
-            const bool glint = std::abs(x - y) < 3;
-            tile.Set(x, y, glint ? Mix(high, kWhite, 0.4f) : Mix(low, high, t * 0.8f));
+            // A faint sheen across each pane rather than a stripe, which would run on across the whole wall.
+            const float sheen = std::abs(static_cast<float>(x - y)) < 2 ? 0.15f : 0.0f;
+            tile.Set(x, y, Mix(Mix(low, high, t * 0.8f), kWhite, sheen));
         }
     return tile;
 }

@@ -23,6 +23,7 @@ namespace {
 constexpr float kDashPeriod = 6;  ///< Metres of road one repeat of the street texture covers.
 constexpr float kStripeWidth = 0.6f, kStripeGap = 1.0f, kStripeLength = 3;
 constexpr float kLift = 0.01f;
+constexpr int kWaypointsPerRoad = 3;
 constexpr float kFurnitureSpacing = 15;
 constexpr float kYard = 0.12f;  ///< Just below the 0.15 of a building's floor.
 constexpr Color kYardColour = Color::Hex(0xB7C79A);
@@ -70,8 +71,11 @@ void Road(Object& root, Vec2 from, Vec2 to) {
     Crossing(strip, length, length - 0.5f - kStripeLength / 2);
     Draw(road, std::move(strip), CityMaterials::Street(), false);
     auto& lanes = road.Add<TrelmWaypointsContainer>();
-    Waypoint(road, lanes, {kRoadHalf / 2, 0, -length / 4});
-    Waypoint(road, lanes, {-kRoadHalf / 2, 0, length / 4});
+    // Three to a segment, on alternate lanes, keeps them within the container's 30-metre node distance.
+    for (int i = 0; i < kWaypointsPerRoad; ++i) {
+        const float lane = (i % 2 ? -kRoadHalf : kRoadHalf) / 2;
+        Waypoint(road, lanes, {lane, 0, length * (static_cast<float>(2 * i + 1) / (2 * kWaypointsPerRoad) - 0.5f)});
+    }
 }
 
 void Pavement(Object& root, Vec2 centre, Vec2 half, int corner, bool yard) {
