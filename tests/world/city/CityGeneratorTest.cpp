@@ -10,6 +10,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "services/profile/PlayerUpdate.h"
+#include "services/profile/PreferenceStore.h"
 #include "world/city/CityGenerator.h"
 #include "world/city/LotLength.h"
 #include "world/city/UsageDraw.h"
@@ -77,6 +79,30 @@ protected:
     Runtime runtime;
     PhysicsWorld world;
 };
+
+TEST_F(CityGeneratorFixture, ATitanNeverGetsTheNarrowBlock) {
+    MemoryPreferences store;
+    InstallPreferences(&store);
+    CityGenerator& city = Generator();
+    for (int i = 0; i < 16; ++i) city.largeBlocks.push_back({"Block" + std::to_string(i), [](Object&) {}});
+    city.miniBorder = {Template{"Border", [](Object&) {}}};
+    const auto drawn = [&](int skin) {
+        PlayerUpdate::SetSelectedSkin(skin);
+        std::vector<int> blocks(16, 0);
+        for (int run = 0; run < 320; ++run) {
+            city.GenerateCity(1, false);
+            EXPECT_EQ(city.cityMaker->ChildCount(), 2u) << "a block and a border";
+            const std::string name = city.cityMaker->Child(0).name;
+            ++blocks[static_cast<size_t>(std::stoi(name.substr(5)))];
+        }
+        return blocks;
+    };
+    const std::vector<int> titan = drawn(10), other = drawn(26);
+    EXPECT_EQ(titan[14], 0);
+    EXPECT_GT(titan[15], other[15]) << "block 15 comes twice as often";
+    EXPECT_GT(other[14], 0);
+    InstallPreferences(nullptr);
+}
 
 TEST_F(CityGeneratorFixture, ACornerBuildingStretchesToItsLotOrLeavesTwoLines) {
     CityGenerator& city = Generator();
