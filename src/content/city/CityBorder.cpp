@@ -22,7 +22,7 @@ namespace {
 constexpr float kOuterKerb = kRing + kRoadHalf;       ///< Where the outer pavement begins.
 constexpr float kOuterLots = kOuterKerb + kPavement;  ///< Where the lots facing the ring road begin.
 constexpr float kGround = 820;                        ///< Side of the grass around the city.
-constexpr float kWall = 345;                          ///< The invisible edge of the playable space.
+constexpr float kWall = 312;  ///< The invisible edge of the playable space, just behind the outer lots.
 constexpr float kWallHeight = 40;
 constexpr float kBorderLine = 100;  ///< Each side has two lines of lots this long facing the ring road.
 constexpr float kLineStart = 180;   ///< And they run from here towards the middle of the side.
@@ -90,7 +90,8 @@ void Country(Object& root) {
         CityShapes::Tree(grass, {spots[i % 4].x, 0, spots[i % 4].y}, 7 + static_cast<float>(i % 3), kHills[i % 3]);
     }
     ground.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(grass)), CityMaterials::Facade());
-    ground.Add<BoxCollider>(Vec3{kGround, 1, kGround}, Vec3{0, -0.5f, 0});
+    // Solid only as far as anyone can walk, which keeps the walk mesh to the playable space.
+    ground.Add<BoxCollider>(Vec3{2 * kWall + 10, 1, 2 * kWall + 10}, Vec3{0, -0.5f, 0});
 }
 
 /// Walls nobody sees at the edge of the playable space, and a return zone under the ground for whatever falls
