@@ -14,7 +14,7 @@ using namespace ModelParts;
 
 namespace {
 
-constexpr Color kPaving = Color::Hex(0xC9C4BA);
+constexpr Color kPaving = Color::Hex(0xAFA99F);
 constexpr float kPlinthDepth = 5;  ///< Below the street, so that a building raised on a slope never floats.
 
 std::shared_ptr<Mesh> Share(MeshData data, Vec3 shift) {

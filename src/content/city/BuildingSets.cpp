@@ -81,13 +81,13 @@ constexpr BuildingRow kBK[] = {
     {"BK-Park", 72, 72, 0, Park, 0, 0},
     {"BK-Plaza", 72, 72, 0, Plaza, 0, 0xF2C14E},
     {"BK-Parking", 72, 72, 0, Parking, 0, 0x3F8CF0},
-    {"BK-Mall-Cream", 72, 72, 2, Mall, 0xF4E9CD, 0xE86A5C},
-    {"BK-Mall-Teal", 72, 72, 3, Mall, 0xBFE9E4, 0x2AC0C4},
+    {"BK-Mall-Cream", 72, 72, 2, Mall, 0xF4E2C0, 0xE86A5C},
+    {"BK-Mall-Teal", 72, 72, 3, Mall, 0x7FD3C8, 0xF2C14E},
 };
 constexpr BuildingRow kSB[] = {
     {"SB-Stadium", 162, 162, 0, Stadium, 0xE8453C, 0},
     {"SB-Central-Park", 162, 162, 0, Park, 0, 0},
-    {"SB-Shopping-Centre", 162, 162, 3, Mall, 0xDDE6F0, 0x3F8CF0},
+    {"SB-Shopping-Centre", 162, 162, 3, Mall, 0xF4B860, 0x3F8CF0},
 };
 constexpr BuildingRow kBBS[] = {
     {"BBS-Walkup-Sand", 12, 14, 4, Block, 0xE8C38A, 0, true},

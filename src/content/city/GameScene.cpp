@@ -64,12 +64,12 @@ void SetTheSky(Scene& scene) {
     look.fogColor = Color::Hex(0xC6E2F2);
     look.fogStart = 170;
     look.fogEnd = 330;
-    look.ambientIntensity = 0.6f;
+    look.ambientIntensity = 0.5f;
     Object& sun = scene.CreateObject("Sun");
     sun.transform.SetRotation(Euler(48, -35, 0));
     Light& light = sun.Add<Light>();
     light.color = Color::Hex(0xFFF0D6);
-    light.intensity = 1.25f;
+    light.intensity = 1.1f;
     light.shadowStrength = 0.7f;
     look.sun = light;
 }
@@ -97,7 +97,7 @@ void Viewer(Scene& scene) {
     auto& viewer = camera.Add<OverviewCamera>();
     viewer.views[0] = {{-70, 80, -150}, {0, 0, -30}};  // over the rooftops
     viewer.views[1] = {{3, 1.7f, -170}, {0, 4, 0}};    // down a street
-    viewer.views[2] = {{96, 14, -84}, {40, 6, -30}};   // a crossing from a first-floor window
+    viewer.views[2] = {{-90, 34, 90}, {-35, 0, 35}};   // a block from above its corner crossing
     viewer.views[3] = {{0, 115, -25}, {0, 0, 0}};      // nearly straight down
 }
 

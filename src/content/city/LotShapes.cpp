@@ -114,13 +114,27 @@ void ParkingLot(Parts& parts, const BuildingRow& row) {
 void MallLot(Parts& parts, const BuildingRow& row) {
     Ground(parts, kPaving);
     const float height = static_cast<float>(row.floors) * 5;
-    const Vec3 body{0, kFloorHeight + height / 2, -parts.depth * 0.55f};
-    const Vec3 size{parts.width - 8, height, parts.depth * 0.7f};
-    parts.Walls(body, size, Color::Hex(row.wall), 6, 5);
-    CityShapes::FacadeBox(parts.glass, body + Vec3{0, -height * 0.15f, size.z / 2 + 0.2f},
-                          {size.x * 0.6f, height * 0.7f, 0.4f}, Color::Hex(0xFFFFFF), {4, 5});
-    CityShapes::PlainBox(parts.facade, body + Vec3{0, height / 2 + 0.1f, 0}, {size.x + 0.6f, 0.4f, size.z + 0.6f},
+    // The hall stands at the back; the front is a car park with a row of trees along the street.
+    const Vec3 size{parts.width * 0.7f, height, parts.depth * 0.5f};
+    const Vec3 body{0, kFloorHeight + height / 2, -parts.depth + size.z / 2 + 4};
+    // Shop halls show blank walls with a stripe in the house colour, and a glass front over the entrance.
+    CityShapes::PlainBox(parts.facade, body, size, Color::Hex(row.wall), kPlainWall);
+    parts.solids.push_back({body, size * 0.5f});
+    CityShapes::PlainBox(parts.facade, body + Vec3{0, height * 0.3f, 0}, {size.x + 0.3f, 1.2f, size.z + 0.3f},
                          Color::Hex(row.accent), kPlainWall);
+    CityShapes::FacadeBox(parts.glass, body + Vec3{0, -height * 0.15f, size.z / 2 + 0.2f},
+                          {size.x * 0.6f, height * 0.7f, 0.4f}, kWhite, {4, 5});
+    const float top = body.y + height / 2;
+    CityShapes::PlainBox(parts.facade, {0, top + 0.2f, body.z + size.z / 2 - 1}, {size.x + 0.6f, 1.2f, 2.5f},
+                         Color::Hex(row.accent), kPlainWall);
+    CityShapes::PlainBox(parts.facade, {0, top + 0.02f, body.z}, {size.x - 1, 0.06f, size.z - 1}, Color::Hex(0x7A7680),
+                         kPlainWall);
+    for (float x = -size.x * 0.35f; x <= size.x * 0.35f; x += size.x * 0.35f)
+        CityShapes::PlainBox(parts.facade, {x, top + 0.6f, body.z}, {6, 1.2f, 6}, Color::Hex(0xB8BCC4), kPlainWall);
+    const float parkZ = body.z + size.z / 2 + 4;
+    for (float z = parkZ + 6; z < -8; z += 14)
+        for (float x = -parts.width / 2 + 6; x < parts.width / 2 - 6; x += 3)
+            Inlay(parts, {x, 0, z}, {0.15f, 5.5f}, Color::Hex(0xF4F4F0));
     for (float x = -parts.width / 2 + 6; x < parts.width / 2 - 4; x += 10)
         CityShapes::Tree(parts.facade, {x, kFloorHeight, -4}, 5.5f, kCrowns[1]);
     parts.loot.push_back({parts.width * 0.3f, 1, -6});

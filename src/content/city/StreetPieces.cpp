@@ -26,8 +26,8 @@ constexpr float kLift = 0.01f;
 constexpr int kWaypointsPerRoad = 3;
 constexpr float kFurnitureSpacing = 15;
 constexpr float kYard = 0.12f;  ///< Just below the 0.15 of a building's floor.
-constexpr Color kYardColour = Color::Hex(0xB7C79A);
-constexpr Color kPavementTop = Color::Hex(0xCFCBC3);
+constexpr Color kYardColour = Color::Hex(0x8DBE68);
+constexpr Color kPavementTop = Color::Hex(0xBEB8AD);
 constexpr Color kKerbStone = Color::Hex(0xF0EDE6);
 constexpr Color kCrowns[] = {Color::Hex(0x4FB548), Color::Hex(0x3E9E3A), Color::Hex(0x78C83C)};
 
