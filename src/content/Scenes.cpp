@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/city/GameScene.h"
+#include "content/desert/DesertScenes.h"
 #include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
@@ -19,6 +21,9 @@ struct SceneEntry {
 
 constexpr std::array kScenes{
     SceneEntry{0, "Menu", BuildMenu},
+    SceneEntry{1, "Game", BuildGameScene},
+    SceneEntry{2, "DesertScene", BuildDesertScene},
+    SceneEntry{3, "DesertTitan", BuildDesertTitan},
     SceneEntry{50, "HeroStage", BuildHeroStage},
 };
 
