@@ -15,7 +15,7 @@ target_link_libraries(wb_menus PUBLIC wb_services)
 
 # What an editor would hold: scenes, models, clips, sounds, pages.
 wavebreak_layer(wb_content src/content)
-target_link_libraries(wb_content PUBLIC wb_menus wb_kit)
+target_link_libraries(wb_content PUBLIC wb_menus wb_kit wb_world)
 
 # The top: options, settings and the wiring of the programs.
 wavebreak_layer(wb_app src/app)
@@ -56,3 +56,7 @@ target_link_libraries(wb_services PUBLIC wb_platform PRIVATE nlohmann_json::nloh
 # The shooter kit: character, camera, inventory, weapons and HUD, over the services.
 wavebreak_layer(wb_kit src/kit)
 target_link_libraries(wb_kit PUBLIC wb_services)
+
+# The game's level world: hero, guns, enemies, bosses, spawners, city, in-level pages.
+wavebreak_layer(wb_world src/world)
+target_link_libraries(wb_world PUBLIC wb_kit)
