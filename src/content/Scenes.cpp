@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/enemies/EnemyStage.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
@@ -19,6 +20,7 @@ struct SceneEntry {
 constexpr std::array kScenes{
     SceneEntry{0, "Menu", BuildMenu},
     SceneEntry{50, "HeroStage", BuildHeroStage},
+    SceneEntry{51, "EnemyStage", BuildEnemyStage},
 };
 
 }  // namespace
