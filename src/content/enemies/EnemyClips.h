@@ -7,7 +7,7 @@
 namespace Wavebreak {
 
 /// The clips every wave enemy plays, baked on its own skeleton: a hunched idle, a shambling walk and a run that
-/// plant their feet (played with their root motion taken by the enemy's own movement), three attacks whose
+/// plant their feet while the enemy's own movement carries it at their pace, three attacks whose
 /// `Damage` event lands the hit and whose `NewAttack` event lets the next one start, and a flinch over the upper
 /// body.
 struct EnemyClips {
@@ -15,7 +15,7 @@ struct EnemyClips {
     std::array<Engine::ClipPtr, 3> attacks;
 };
 
-/// Root travel of the chase clips at their own pace, metres a second.
+/// The ground speed the chase clips plant their feet at when played at their own pace, metres a second.
 inline constexpr float kEnemyWalkSpeed = 3.5f;
 inline constexpr float kEnemyRunSpeed = 6.5f;
 /// Where an attack clip's hit lands, as a share of its length.
