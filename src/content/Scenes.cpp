@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/enemies/EnemyRig.h"
 #include "content/enemies/EnemyStage.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
@@ -27,6 +28,7 @@ constexpr std::array kScenes{
 
 void RegisterScenes() {
     RegisterInputAsset();
+    RegisterEnemyTemplates();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }

@@ -132,15 +132,16 @@ EnemyLook Parasite() {
                       {{B::Chest, S::Cone, {0.05f, 0.16f, 0}, {0, 0.2f, -0.16f}, {-60, 0, 0}, P::Hair},
                        {B::Chest, S::Cone, {0.045f, 0.14f, 0}, {0, 0.04f, -0.16f}, {-65, 0, 0}, P::Hair},
                        {B::Spine, S::Cone, {0.04f, 0.12f, 0}, {0, 0.1f, -0.14f}, {-70, 0, 0}, P::Hair},
-                       {B::Head, S::Ball, {0.27f, 0, 0}, {0, 0.17f, 0.05f}, {}, P::Skin},
-                       {B::Head, S::Ball, {0.045f, 0, 0}, {0.08f, 0.2f, 0.26f}, {}, P::Eyes, true},
-                       {B::Head, S::Ball, {0.03f, 0, 0}, {0.15f, 0.28f, 0.2f}, {}, P::Eyes, true},
-                       {B::Head, S::Box, {0.2f, 0.04f, 0.04f}, {0, 0.05f, 0.27f}, {}, P::Accent},
-                       {B::Head, S::Cone, {0.02f, 0.06f, 0}, {0.05f, 0.02f, 0.285f}, {180, 0, 0}, P::Trim, true},
-                       {B::Head, S::Ball, {0.05f, 0, 0}, {-0.14f, 0.3f, -0.05f}, {}, P::Trim},
-                       {B::Head, S::Ball, {0.04f, 0, 0}, {0.17f, 0.1f, -0.08f}, {}, P::Trim},
-                       {B::Head, S::Cone, {0.05f, 0.15f, 0}, {0, 0.39f, -0.08f}, {-30, 0, 0}, P::Hair},
-                       {B::Head, S::Cone, {0.04f, 0.12f, 0}, {0.12f, 0.34f, -0.12f}, {-40, 0, -30}, P::Hair, true}})};
+                       {B::Head, S::Ball, {0.32f, 0, 0}, {0, 0.2f, 0.06f}, {}, P::Skin},
+                       {B::Head, S::Ball, {0.05f, 0, 0}, {0.09f, 0.24f, 0.35f}, {}, P::Eyes, true},
+                       {B::Head, S::Ball, {0.035f, 0, 0}, {0.19f, 0.33f, 0.27f}, {}, P::Eyes, true},
+                       {B::Head, S::Box, {0.24f, 0.05f, 0.05f}, {0, 0.06f, 0.35f}, {}, P::Accent},
+                       {B::Head, S::Cone, {0.025f, 0.07f, 0}, {0.06f, 0.03f, 0.37f}, {180, 0, 0}, P::Trim, true},
+                       {B::Head, S::Ball, {0.06f, 0, 0}, {-0.17f, 0.36f, -0.06f}, {}, P::Trim},
+                       {B::Head, S::Ball, {0.05f, 0, 0}, {0.22f, 0.12f, -0.1f}, {}, P::Trim},
+                       {B::Head, S::Cone, {0.06f, 0.18f, 0}, {0, 0.5f, -0.08f}, {-30, 0, 0}, P::Hair},
+                       {B::Head, S::Cone, {0.05f, 0.15f, 0}, {0.16f, 0.42f, -0.14f}, {-40, 0, -30}, P::Hair, true},
+                       {B::LeftHand, S::Cone, {0.02f, 0.09f, 0}, {0.02f, -0.13f, 0.02f}, {180, 0, 0}, P::Trim, true}})};
 }
 
 // A clerk with an egg-shaped head, big round glasses, a red tie and pens in the pocket.

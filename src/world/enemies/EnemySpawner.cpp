@@ -20,6 +20,8 @@ constexpr const char* kContainerName = "Enemy Container";
 
 /// The first skinned mesh on the enemy or below it.
 const MeshRenderer* SkinnedMeshOf(const Object& enemy) {
+    // Enemies carry their model on their own object; only others need the search, which allocates.
+    if (const auto* own = enemy.Get<MeshRenderer>(); own && !own->bones.empty()) return own;
     for (const MeshRenderer* renderer : enemy.GetAllInChildren<MeshRenderer>(true))
         if (!renderer->bones.empty()) return renderer;
     return nullptr;
