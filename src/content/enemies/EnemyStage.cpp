@@ -9,10 +9,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "world/enemies/Enemy.h"
 
 namespace Wavebreak {
 
@@ -20,24 +22,31 @@ using namespace Engine;
 
 namespace {
 
-/// One stretch of the show: the ground speed the models act out and the attack (0 for none) they start.
+/// One stretch of the show: the ground speed the enemies act out, the attack (0 for none) they start, and whether
+/// they take a hit.
 struct Act {
     float seconds;
     float speed;
     int attack;
+    bool hit;
 };
 
-constexpr std::array kActs{
-    Act{2.5f, 0, 0}, Act{2.5f, kEnemyWalkSpeed, 0}, Act{2.0f, kEnemyRunSpeed, 0}, Act{1.4f, 0, 1}, Act{1.4f, 0, 2},
-    Act{1.6f, 0, 3}};
+constexpr std::array kActs{Act{2.5f, 0, 0, false},
+                           Act{2.5f, kEnemyWalkSpeed, 0, false},
+                           Act{2.0f, kEnemyRunSpeed, 0, false},
+                           Act{1.4f, 0, 1, false},
+                           Act{1.4f, 0, 2, false},
+                           Act{1.6f, 0, 3, false},
+                           Act{1.2f, 0, 0, true}};
+constexpr int kShowHit = 7;
 constexpr float kSpacing = 1.9f;
 constexpr Vec3 kFloorSize{40, 0.2f, 30};
 constexpr Vec3 kCameraPlace{0, 1.5f, 10.5f};
 constexpr float kCameraPitch = 3;
 constexpr float kCameraView = 26;
 
-/// Puts the model through the acts in a loop, in place: the chase clips run at their own pace, and an attack is
-/// asked for in the first frame of its act, as an enemy asks.
+/// Puts an enemy with no hero to chase through the acts in a loop, in place: the chase clips run at their own pace,
+/// an attack is asked for in the first frame of its act as the enemy asks, and a hit is a real one.
 class EnemyShowcase : public Component {
 protected:
     void OnUpdate() override {
@@ -52,7 +61,11 @@ protected:
         }
         const Act& now = kActs[act];
         animator->SetFloat("Speed", now.speed);
+        animator->SetFloat("WalkStride", 1);
+        animator->SetFloat("RunStride", 1);
         animator->SetInteger("State", started ? now.attack : 0);
+        Enemy* enemy = Get<Enemy>();
+        if (started && now.hit && enemy && enemy->Health() > kShowHit) enemy->GetDamage(kShowHit);
     }
 
 private:
@@ -63,6 +76,7 @@ private:
 void AddFloor(Scene& scene) {
     Object& ground = scene.CreateObject("Floor");
     ground.transform.SetPosition({0, -kFloorSize.y / 2, 0});
+    ground.Add<BoxCollider>(kFloorSize);
     auto material = std::make_shared<Material>();
     material->smoothness = 0.1f;
     ground.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Box(kFloorSize, {.color = Color::Hex(0xC9B48A)})),
@@ -77,7 +91,12 @@ void BuildEnemyStage(Scene& scene) {
     const float first = -kSpacing * static_cast<float>(EnemyLooks().size() - 1) / 2;
     float x = first;
     for (const EnemyLook& look : EnemyLooks()) {
-        SpawnEnemyModel(scene, look.type, {x, 0, 0}).Add<EnemyShowcase>();
+        const eEnemyType type = look.type;
+        const Template enemy{EnemyTemplateName(type), [type](Object& root) {
+                                 BuildEnemy(root, type);
+                                 root.Add<EnemyShowcase>();
+                             }};
+        scene.Instantiate(enemy, {x, 0, 0});
         x += kSpacing;
     }
     Object& camera = scene.CreateObject("Main Camera");

@@ -3,6 +3,7 @@
 #include "content/theme/Widget.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Math.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -24,6 +25,13 @@ constexpr float kBarWidth = 0.9f;
 constexpr Vec2 kRewardSize{420, 110};
 constexpr float kRewardWidth = 1.8f;
 constexpr float kRewardFont = 72;
+
+/// A canvas under a billboard, turned to be read from the camera the billboard points at.
+Object& FacingCanvas(Object& billboard) {
+    Object& canvas = billboard.OwnerScene().CreateObject("Canvas", &billboard);
+    canvas.transform.SetLocalRotation(Euler(0, 180, 0));
+    return canvas;
+}
 
 /// A burst of `count` bits in the colours given, thrown out from `at` and falling.
 ParticleSystem& Burst(Object& owner, Vec3 at, int count, float speed, float size, Color a, Color b) {
@@ -51,13 +59,15 @@ void AddEffects(Object& root, const EnemyLook& look) {
     const Color skin = look.colors[static_cast<size_t>(Paint::Skin)];
     const Color top = look.colors[static_cast<size_t>(Paint::Top)];
     Scene& scene = root.OwnerScene();
-    Burst(scene.CreateObject("Hit Effect", &root), {0, chest, 0.1f}, 14, 3, 0.12f, skin, Color::Hex(0xFFF4C2));
+    Burst(scene.CreateObject("Hit Effect", &root), {0, chest, 0.15f}, 22, 4, 0.2f, Color::Hex(0xFFF4C2),
+          Color::Hex(0xFF8A3D));
     Burst(scene.CreateObject("Death Effect", &root), {0, chest * 0.7f, 0}, 48, 5, 0.22f, skin, top);
     Object& reward = scene.CreateObject("Reward Text", &root);
     reward.transform.SetLocalPosition({0, look.body.height + kBarAbove * 2, 0});
-    Object& canvas = scene.CreateObject("Canvas", &reward);
-    canvas.Add<Billboard>();
-    Widget::InWorld(canvas, kRewardSize, kRewardWidth).Text("Amount", "", kRewardFont).Tint(Palette::kGold);
+    reward.Add<Billboard>();
+    Widget::InWorld(FacingCanvas(reward), kRewardSize, kRewardWidth)
+        .Text("Amount", "", kRewardFont)
+        .Tint(Palette::kGold);
     reward.SetActive(false);
 }
 
@@ -65,7 +75,7 @@ void AddHealthBar(Object& root, const EnemyLook& look) {
     Object& bar = root.OwnerScene().CreateObject("Health Bar", &root);
     bar.transform.SetLocalPosition({0, look.body.height + kBarAbove, 0});
     bar.Add<Billboard>();
-    Widget::InWorld(bar, kBarSize, kBarWidth).Progress("Health", Palette::kRed).Stretch();
+    Widget::InWorld(FacingCanvas(bar), kBarSize, kBarWidth).Progress("Health", Palette::kRed).Stretch();
 }
 
 void AddBody(Object& root, const EnemyLook& look) {
