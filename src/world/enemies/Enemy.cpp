@@ -110,9 +110,10 @@ void Enemy::Movement(Object& target) {
     UpdateState(eState::Idle);
     Transform& self = GetTransform();
     const float step = Time::DeltaTime();
-    self.SetRotation(
-        Steering::Steer(activeRays, self.Position(), self.Rotation(), target.transform.Position(), kRayRise, step));
-    self.SetPosition(self.Position() + self.Forward() * (movementSpeed * step));
+    const Quat heading =
+        Steering::Steer(activeRays, self.Position(), self.Rotation(), target.transform.Position(), kRayRise, step);
+    // One placement for the turn and the step: each change of the root is passed on to every bone below.
+    self.SetPositionAndRotation(self.Position() + heading * kForward * (movementSpeed * step), heading);
 }
 
 void Enemy::UpdateState(eState state) {
