@@ -36,9 +36,12 @@ Animator& DressEnemyModel(Object& root, eEnemyType type) {
     static std::map<eEnemyType, std::shared_ptr<Mesh>> meshes;
     std::shared_ptr<Mesh>& mesh = meshes[type];
     if (!mesh) mesh = std::make_shared<Mesh>(BuildEnemyMesh(EnemyLookOf(type), *rig.skeleton));
-    auto material = std::make_shared<Material>();
-    material->smoothness = kModelSmoothness;
-    MeshRenderer& renderer = root.Add<MeshRenderer>(mesh, std::move(material));
+    static const std::shared_ptr<Material> material = [] {
+        auto shared = std::make_shared<Material>();
+        shared->smoothness = kModelSmoothness;
+        return shared;
+    }();
+    MeshRenderer& renderer = root.Add<MeshRenderer>(mesh, material);
     Animator& animator = root.Add<Animator>(rig.graph, rig.skeleton);
     // The enemy walks by its own steering; the clips' travel only paces the feet.
     animator.applyRootMotion = false;
