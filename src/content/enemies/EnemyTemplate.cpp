@@ -18,6 +18,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kBodyMass = 70;
+// Close enough that a swing seems to land on the hero, who stands a body's width away.
+constexpr int kReach = 2;
 constexpr float kCapsuleShare = 0.22f;  // the capsule's radius as a share of the body's height
 constexpr float kBarAbove = 0.35f;      // metres between the crown and the health bar
 constexpr Vec2 kBarSize{200, 24};
@@ -98,7 +100,9 @@ void BuildEnemy(Object& root, eEnemyType type) {
     DressEnemyModel(root, type);
     AddHealthBar(root, look);
     AddBody(root, look);
-    root.Add<Enemy>().type = type;
+    Enemy& enemy = root.Add<Enemy>();
+    enemy.type = type;
+    enemy.attackDistance = kReach;
     EnemyGait& gait = root.Add<EnemyGait>();
     gait.walkSpeed = kEnemyWalkSpeed;
     gait.runSpeed = kEnemyRunSpeed;
