@@ -4,6 +4,8 @@
 
 #include "content/city/GameScene.h"
 #include "content/desert/DesertScenes.h"
+#include "content/enemies/EnemyRig.h"
+#include "content/enemies/EnemyStage.h"
 #include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
@@ -25,6 +27,7 @@ constexpr std::array kScenes{
     SceneEntry{2, "DesertScene", BuildDesertScene},
     SceneEntry{3, "DesertTitan", BuildDesertTitan},
     SceneEntry{50, "HeroStage", BuildHeroStage},
+    SceneEntry{51, "EnemyStage", BuildEnemyStage},
 };
 
 }  // namespace
@@ -32,6 +35,7 @@ constexpr std::array kScenes{
 void RegisterScenes() {
     RegisterInputAsset();
     RegisterHud();
+    RegisterEnemyTemplates();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }
