@@ -5,7 +5,7 @@
 
 #include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
-#include "content/scenes/Daylight.h"
+#include "content/scenes/HeroStage.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
@@ -54,7 +54,7 @@ void AddBlock(Scene& scene, const Block& block) {
 void BuildCameraYard(Scene& scene) {
     if (Layers::FromName("Character") < 0) Layers::Define(kCharacterLayer, "Character");
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->IgnoreLayerCollision(kCharacterLayer, kCharacterLayer);
-    AddDaylight(scene);
+    AddStageLook(scene);
     AddBlock(scene, kFloor);
     for (const Block& block : kBlocks) AddBlock(scene, block);
     Object& hero = SpawnHero(scene, 0, {0, 0.02f, 0});
