@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "content/camera/CameraYard.h"
+#include "content/city/GameScene.h"
+#include "content/desert/DesertScenes.h"
+#include "content/enemies/EnemyRig.h"
+#include "content/enemies/EnemyStage.h"
 #include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
@@ -20,8 +25,13 @@ struct SceneEntry {
 
 constexpr std::array kScenes{
     SceneEntry{0, "Menu", BuildMenu},
+    SceneEntry{1, "Game", BuildGameScene},
+    SceneEntry{2, "DesertScene", BuildDesertScene},
+    SceneEntry{3, "DesertTitan", BuildDesertTitan},
     SceneEntry{50, "HeroStage", BuildHeroStage},
-    SceneEntry{51, "Range", BuildRange},
+    SceneEntry{51, "EnemyStage", BuildEnemyStage},
+    SceneEntry{52, "CameraYard", BuildCameraYard},
+    SceneEntry{53, "Range", BuildRange},
 };
 
 }  // namespace
@@ -29,6 +39,7 @@ constexpr std::array kScenes{
 void RegisterScenes() {
     RegisterInputAsset();
     RegisterHud();
+    RegisterEnemyTemplates();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }

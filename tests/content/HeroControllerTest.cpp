@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "HeroControllerInput.h"
+#include "HeroTestScene.h"
 
-#include "content/characters/Hero.h"
-#include "content/kit/InputAsset.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/animation/Animator.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Layers.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "kit/controller/Controller.h"
 
 namespace Wavebreak {
 
@@ -26,19 +17,8 @@ using Halvorn::Brask::Scripts::Controller;
 class HeroController : public testing::Test {
 protected:
     void SetUp() override {
-        Layers::Define(kCharacterLayer, "Character");
-        world.IgnoreLayerCollision(kCharacterLayer, kCharacterLayer);
-        RegisterInputAsset();
-        Object& floor = Scenes::Active().CreateObject("Floor");
-        floor.transform.SetPosition({0, -0.5f, 0});
-        floor.Add<BoxCollider>(Vec3{60, 1, 60});
-        Object& hero = SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0});
-        auto& animator = *hero.Get<Animator>();
-        controller = &hero.Add<Controller>();
-        controller->characterAnimatorController = HeroRigOf(0).graph;
-        controller->BodyObjects.Hips = &animator.GetBoneTransform(HumanBone::Hips)->Owner();
-        controller->BodyObjects.TopBody = &animator.GetBoneTransform(HumanBone::Spine)->Owner();
-        controller->BodyObjects.Head = &animator.GetBoneTransform(HumanBone::Head)->Owner();
+        BuildHeroFloor(world, kFloorSize);
+        controller = &AddHeroController(SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0}));
         Frames(20);
     }
     void Frames(int count) {
@@ -46,7 +26,7 @@ protected:
     }
     Vec3 Position() const { return controller->GetTransform().Position(); }
 
-    static constexpr int kCharacterLayer = 9;
+    static constexpr float kFloorSize = 60;
     Runtime runtime;
     PhysicsWorld world;
     AnimationSystem animation;

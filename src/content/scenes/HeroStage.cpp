@@ -76,22 +76,6 @@ private:
 constexpr Vec3 kFloorSize{12, 0.2f, 240};
 constexpr float kMarkSpacing = 1;
 
-void AddLook(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x3C7FE0);
-    look.skyHorizon = Color::Hex(0xD6EEF8);
-    look.skyGround = Color::Hex(0x6B7F5A);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 40;
-    look.fogEnd = 160;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(45, -40, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF1DC);
-    light.intensity = 1.2f;
-    look.sun = light;
-}
-
 void AddFloor(Scene& scene) {
     MeshData floor = MeshBuilder::Box(kFloorSize, {.color = Color::Hex(0x9FD28C)});
     // Cross lines every metre show how far the feet travel and whether they slide.
@@ -107,8 +91,24 @@ void AddFloor(Scene& scene) {
 
 }  // namespace
 
+void AddStageLook(Scene& scene) {
+    RenderSettings& look = RenderSettings::Current();
+    look.skyTop = Color::Hex(0x3C7FE0);
+    look.skyHorizon = Color::Hex(0xD6EEF8);
+    look.skyGround = Color::Hex(0x6B7F5A);
+    look.fogColor = look.skyHorizon;
+    look.fogStart = 40;
+    look.fogEnd = 160;
+    Object& sun = scene.CreateObject("Sun");
+    sun.transform.SetRotation(Euler(45, -40, 0));
+    Light& light = sun.Add<Light>();
+    light.color = Color::Hex(0xFFF1DC);
+    light.intensity = 1.2f;
+    look.sun = light;
+}
+
 void BuildHeroStage(Scene& scene) {
-    AddLook(scene);
+    AddStageLook(scene);
     AddFloor(scene);
     Object& hero = SpawnHero(scene, 0, {0, 0, 0});
     hero.Add<HeroShowcase>();

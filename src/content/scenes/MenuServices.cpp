@@ -1,3 +1,4 @@
+#include "content/enemies/EnemySounds.h"
 #include "content/scenes/MenuBuild.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -34,9 +35,9 @@ void AddServices(Scene& scene) {
     Speaker(interface);
     Sounds::FillUiSounds(interface.Add<UiSoundManager>());
 
-    // The hero's and the enemies' clips come with the levels; the managers are already the process's.
+    // The hero's clips come with the levels; the manager is already the process's.
     scene.CreateObject("PlayerSoundManager").Add<PlayerSoundManager>();
-    scene.CreateObject("EnemySoundManager").Add<EnemySoundManager>();
+    FillEnemySounds(scene.CreateObject("EnemySoundManager").Add<EnemySoundManager>());
 }
 
 }  // namespace Wavebreak::MenuBuild

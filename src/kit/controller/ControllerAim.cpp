@@ -44,8 +44,8 @@ void Controller::SnapAlignCharacterWithCamera() {
     Transform* pivot = CameraController ? CameraController->MainCamera() : nullptr;
     const float yaw = GetTransform().EulerAngles().y;
     const float cameraDelta = pivot ? Helper::AngleDelta(pivot->EulerAngles().y, yaw) : 0;
-    // In first person the body follows the camera alone: turned toward the input as well, the motion (read in the
-    // character's frame) would turn twice.
+    // In first person the body already follows the look, so turning it toward the walk as well would turn the
+    // walk a second time.
     const bool firstPerson = TypeOfCamera == CameraType::FirstPerson;
     if (!firstPerson && ((!aiming && moveState) || Flag("Move"))) {
         TurnBy(angleBetweenCharacterAndCamera, kFastTurn);

@@ -154,8 +154,11 @@ void Controller::MoveByAnimation(CharacterController& capsule, const Animator& a
 
 void Controller::OnAnimatorMove() {
     Animator* animator = anim.Get();
-    if (!animator || TypeOfCamera == CameraType::FirstPerson) return;
+    if (!animator) return;
+    // The character places itself in every mode; in first person the capsule alone moves it, so the walk clips'
+    // own travel must not carry it forward as well.
     animator->rootMotionHandled = true;
+    if (TypeOfCamera == CameraType::FirstPerson) return;
     animator->SetFloat("Speed Devider", TPspeedOffset / speedDivider);
     const bool byAnimation = !isJump && !animator->GetBool("Aim") && (!isAlwaysTpAimEnabled || CrouchWalking());
     if (!byAnimation) return;

@@ -1,0 +1,99 @@
+#include "content/camera/HeroCamera.h"
+
+#include "content/characters/Hero.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "kit/camera/CameraController.h"
+#include "kit/controller/Controller.h"
+
+namespace Wavebreak {
+
+using Halvorn::Brask::Scripts::CameraController;
+using Halvorn::Brask::Scripts::Controller;
+using Halvorn::Brask::Scripts::CharacterHelper::CameraOffset;
+
+namespace {
+
+/// One set of placements, in metres along the pivot's axes: x to the right, y up, and distance from the pivot
+/// toward the head (the pivot stands about five metres behind it, so a larger distance is a closer camera).
+struct Placement {
+    float sideOffset, heightOffset, distance;
+};
+
+struct CameraSet {
+    Placement normal, aim;
+    Engine::Vec3 rotation;  ///< The camera's tilt against the pivot, degrees; positive pitch looks down.
+    Engine::Vec3 lookAtOffset;
+};
+
+constexpr CameraSet kHeroSet{
+    .normal = {0.6f, 0.15f, 2.6f},
+    .aim = {0.7f, 0.05f, 3.5f},
+    .rotation = {0, 0, 0},
+    .lookAtOffset = {0, 0, 0},
+};
+// A titan is five times the hero's size: the camera stands well behind the pivot, higher up, and tilts down so the
+// feet stay in view.
+constexpr CameraSet kTitanSet{
+    .normal = {2.0f, 1.0f, -8.0f},
+    .aim = {2.6f, 0.6f, -4.0f},
+    .rotation = {15, 0, 0},
+    .lookAtOffset = {0, 0, 0},
+};
+/// The eye point on the head bone: just in front of the camera head's lens, so the view looks out through it.
+constexpr Engine::Vec3 kEyeOnHead{0, 0.1f, 0.33f};
+constexpr float kFieldOfView = 60;
+constexpr float kNearClip = 0.1f;
+
+}  // namespace
+
+CameraOffset HeroCameraOffset(bool titan) {
+    const CameraSet& set = titan ? kTitanSet : kHeroSet;
+    CameraOffset offset;
+    offset.normCameraOffsetX = offset.tpCameraOffsetX = set.normal.sideOffset;
+    offset.normCameraOffsetY = offset.tpCameraOffsetY = set.normal.heightOffset;
+    offset.normDistance = offset.Distance = set.normal.distance;
+    offset.aimCameraOffsetX = set.aim.sideOffset;
+    offset.aimCameraOffsetY = set.aim.heightOffset;
+    offset.aimDistance = set.aim.distance;
+    offset.cameraNormRotationOffset = offset.tpCameraRotationOffset = set.rotation;
+    offset.lookAtPositionOffset = set.lookAtOffset;
+    offset.cameraObjPos = kEyeOnHead;
+    return offset;
+}
+
+Controller& AddHeroController(Engine::Object& hero) {
+    using Engine::HumanBone;
+    const HeroRig& rig = HeroRigOf(0);
+    // The bone objects exist from the spawn on, while the animator only maps them once it goes live.
+    const std::vector<Engine::Object*> bones = rig.skeleton->BuildObjects(hero);
+    auto bone = [&](HumanBone role) { return bones.at(size_t(rig.skeleton->Find(role))); };
+    auto& controller = hero.Add<Controller>();
+    controller.characterAnimatorController = rig.graph;
+    controller.BodyObjects.Hips = bone(HumanBone::Hips);
+    controller.BodyObjects.TopBody = bone(HumanBone::Spine);
+    controller.BodyObjects.Head = bone(HumanBone::Head);
+    return controller;
+}
+
+CameraController& AttachHeroCamera(Engine::Object& hero, Controller& controller, bool titan) {
+    Engine::Scene& scene = hero.OwnerScene();
+    Engine::Object& eye = scene.CreateObject("CameraPosition", &hero);
+    Engine::Object& object = scene.CreateObject("Camera", &hero);
+    // Built hidden, so the rig is linked to its character before its creation step runs.
+    object.SetActive(false);
+    object.tag = "MainCamera";
+    auto& camera = object.Add<Engine::Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.nearClip = kNearClip;
+    auto& rig = object.Add<CameraController>();
+    rig.Controller = &controller;
+    rig.CameraPosition = &eye;
+    rig.CameraOffset = HeroCameraOffset(titan);
+    object.SetActive(true);
+    return rig;
+}
+
+}  // namespace Wavebreak

@@ -1,0 +1,141 @@
+#include "content/desert/DesertScenes.h"
+
+#include <cmath>
+
+#include "content/city/CityMaterials.h"
+#include "content/city/CityShapes.h"
+#include "content/city/OverviewCamera.h"
+#include "content/desert/DesertTerrain.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/math/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace Wavebreak {
+
+using namespace Engine;
+using CityMaterials::kPlainWall;
+
+namespace {
+
+constexpr DesertPlan kDesert{1, 600, 24};
+constexpr DesertPlan kTitanDesert{3, 1500, 60};
+constexpr float kSpawnSpacing = 40;
+constexpr float kLootSpacing = 55;
+constexpr float kPointHeight = 1;
+
+void SetTheSky(Scene& scene) {
+    RenderSettings& look = RenderSettings::Current();
+    look.skyTop = Color::Hex(0x2D6FD8);
+    look.skyHorizon = Color::Hex(0xF6D9A8);
+    look.skyGround = Color::Hex(0xB8875A);
+    look.fogColor = Color::Hex(0xF3D2A0);
+    // The quality level's draw distance pulls the fog in; these keep the first hundred metres clear.
+    look.fogStart = 220;
+    look.fogEnd = 420;
+    look.ambientIntensity = 0.5f;
+    Object& sun = scene.CreateObject("Sun");
+    sun.transform.SetRotation(Euler(40, -50, 0));
+    Light& light = sun.Add<Light>();
+    light.color = Color::Hex(0xFFE7C2);
+    light.intensity = 1.3f;
+    look.sun = light;
+}
+
+Object& Point(Scene& scene, Object* parent, const char* name, Vec3 at, const char* tag = nullptr) {
+    Object& point = scene.CreateObject(name, parent);
+    point.transform.SetPosition(at);
+    if (tag) point.tag = tag;
+    return point;
+}
+
+/// Enemy spawn points on both sides of the route and loot points down its middle.
+void RoutePoints(Scene& scene, const DesertPlan& plan) {
+    Object& spawns = scene.CreateObject("Spawn Points");
+    const float spacing = kSpawnSpacing * plan.scale;
+    int side = 0;
+    for (float z = spacing; z < plan.length - spacing; z += spacing, ++side) {
+        const float x = (side % 2 ? 1.0f : -1.0f) * plan.routeHalfWidth * 0.7f;
+        Point(scene, &spawns, "Respawn", {x, kPointHeight, z}, "Respawn");
+    }
+    Object& loot = scene.CreateObject("Loot Points");
+    for (float z = kLootSpacing * plan.scale; z < plan.length - 20 * plan.scale; z += kLootSpacing * plan.scale)
+        Point(scene, &loot, "LootPoint", {std::sin(z) * plan.routeHalfWidth * 0.4f, kPointHeight, z}, "LootPoint");
+}
+
+void StartAndFinish(Scene& scene, const DesertPlan& plan) {
+    Object& spawner = scene.CreateObject("PlayerSpawner");
+    Point(scene, &spawner, "Hero Point", {0, 0.2f, 8 * plan.scale});
+    Object& finish = Point(scene, &spawner, "Finish Point", {0, 0.2f, plan.length - 25 * plan.scale});
+    finish.transform.SetRotation(Euler(0, 180, 0));
+}
+
+/// What lies around the start: a broken-down truck and crates, or a camp of tents. The starter shows one.
+void StartLayouts(Scene& scene, const DesertPlan& plan) {
+    const float s = plan.scale;
+    Object& first = scene.CreateObject("Start1");
+    MeshData wreck;
+    CityShapes::Car(wreck, {6 * s, 0, 14 * s}, 30, Color::Hex(0xC8553D));
+    for (int i = 0; i < 4; ++i)
+        CityShapes::PlainBox(wreck,
+                             Vec3{-6.0f - static_cast<float>(i) * 1.3f, 0.6f, 12.0f + static_cast<float>(i % 2)} * s,
+                             Vec3{1.2f * s}, Color::Hex(0xB8864B), kPlainWall);
+    first.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(wreck)), CityMaterials::Facade());
+    first.Add<BoxCollider>(Vec3{2, 1.5f, 4.4f} * s, Vec3{6, 0.75f, 14} * s);
+
+    Object& second = scene.CreateObject("Start2");
+    MeshData camp;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at = Vec3{(i - 1) * 7.0f, 0, 18.0f + static_cast<float>(i % 2) * 3} * s;
+        MeshData tent = MeshBuilder::Cone(2.6f * s, 3 * s, 4, {.color = Color::Hex(i % 2 ? 0xE86A5C : 0xF2C14E)});
+        CityMaterials::Paint(tent, kPlainWall);
+        camp.Append(tent, TRS(at + Vec3{0, 1.5f * s, 0}, Euler(0, 45, 0), Vec3{1}));
+    }
+    CityShapes::PlainCylinder(camp, Vec3{0, 0, 13} * s, 0.8f * s, 0.3f * s, 8, Color::Hex(0x5B4636));
+    second.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(camp)), CityMaterials::Facade());
+    second.SetActive(false);
+}
+
+void Viewer(Scene& scene, const DesertPlan& plan) {
+    // The views widen less than the map, since the draw distance does not grow with it.
+    const float s = 1 + (plan.scale - 1) / 4;
+    Object& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    Camera& lens = camera.Add<Camera>();
+    lens.fieldOfView = 55;
+    lens.farClip = 1000;
+    camera.Add<AudioListener>();
+    auto& viewer = camera.Add<OverviewCamera>();
+    viewer.speed *= s;
+    viewer.views[0] = {Vec3{-30, 45, -40} * s, Vec3{0, 0, 90} * s};
+    viewer.views[1] = {Vec3{2, 1.8f, 4} * s, Vec3{0, 2, 60} * s};
+    viewer.views[2] = {Vec3{40, 25, 200} * s, Vec3{0, 0, 260} * s};
+    viewer.views[3] = {Vec3{0, 110, 150} * s, Vec3{0, 0, 175} * s};
+}
+
+void BuildDesert(Scene& scene, const DesertPlan& plan) {
+    SetTheSky(scene);
+    AddDesertTerrain(scene, plan);
+    RoutePoints(scene, plan);
+    StartAndFinish(scene, plan);
+    StartLayouts(scene, plan);
+    Viewer(scene, plan);
+}
+
+}  // namespace
+
+void BuildDesertScene(Scene& scene) {
+    BuildDesert(scene, kDesert);
+}
+
+void BuildDesertTitan(Scene& scene) {
+    BuildDesert(scene, kTitanDesert);
+}
+
+}  // namespace Wavebreak

@@ -1,0 +1,111 @@
+#include "content/enemies/EnemyLooks.h"
+#include "content/enemies/EnemyRig.h"
+#include "content/theme/Widget.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Math.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "services/effects/Billboard.h"
+#include "world/enemies/Enemy.h"
+#include "world/enemies/EnemyGait.h"
+
+namespace Wavebreak {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kBodyMass = 70;
+// Close enough that a swing seems to land on the hero, who stands a body's width away.
+constexpr int kReach = 2;
+constexpr float kCapsuleShare = 0.22f;  // the capsule's radius as a share of the body's height
+constexpr float kBarAbove = 0.35f;      // metres between the crown and the health bar
+constexpr Vec2 kBarSize{200, 24};
+constexpr float kBarWidth = 0.9f;
+constexpr Vec2 kRewardSize{420, 110};
+constexpr float kRewardWidth = 1.8f;
+constexpr float kRewardFont = 72;
+
+/// A canvas under a billboard, turned to be read from the camera the billboard points at.
+Object& FacingCanvas(Object& billboard) {
+    Object& canvas = billboard.OwnerScene().CreateObject("Canvas", &billboard);
+    canvas.transform.SetLocalRotation(Euler(0, 180, 0));
+    return canvas;
+}
+
+/// A burst of `count` bits in the colours given, thrown out from `at` and falling.
+ParticleSystem& Burst(Object& owner, Vec3 at, int count, float speed, float size, Color a, Color b) {
+    owner.transform.SetLocalPosition(at);
+    ParticleSystem& burst = owner.Add<ParticleSystem>();
+    burst.main.looping = false;
+    burst.main.playOnAwake = false;
+    burst.main.duration = 0.2f;
+    burst.main.startLifetime = {0.35f, 0.8f};
+    burst.main.startSpeed = {speed * 0.5f, speed};
+    burst.main.startSize = {size * 0.5f, size};
+    burst.main.startColor = {a, b};
+    burst.main.gravityModifier = 1;
+    burst.main.simulationSpace = ParticleMain::Space::World;
+    burst.emission.rateOverTime = 0;
+    burst.emission.bursts = {{.time = 0, .count = static_cast<float>(count)}};
+    burst.shape.type = ParticleShape::Type::Sphere;
+    burst.shape.radius = 0.15f;
+    burst.sizeOverLifetime.enabled = true;
+    return burst;
+}
+
+void AddEffects(Object& root, const EnemyLook& look) {
+    const float chest = look.body.height * 0.7f;
+    const Color skin = look.colors[static_cast<size_t>(Paint::Skin)];
+    const Color top = look.colors[static_cast<size_t>(Paint::Top)];
+    Scene& scene = root.OwnerScene();
+    Burst(scene.CreateObject("Hit Effect", &root), {0, chest, 0.15f}, 22, 4, 0.2f, Color::Hex(0xFFF4C2),
+          Color::Hex(0xFF8A3D));
+    Burst(scene.CreateObject("Death Effect", &root), {0, chest * 0.7f, 0}, 48, 5, 0.22f, skin, top);
+    Object& reward = scene.CreateObject("Reward Text", &root);
+    reward.transform.SetLocalPosition({0, look.body.height + kBarAbove * 2, 0});
+    reward.Add<Billboard>();
+    Widget::InWorld(FacingCanvas(reward), kRewardSize, kRewardWidth)
+        .Text("Amount", "", kRewardFont)
+        .Tint(Palette::kGold);
+    reward.SetActive(false);
+}
+
+void AddHealthBar(Object& root, const EnemyLook& look) {
+    Object& bar = root.OwnerScene().CreateObject("Health Bar", &root);
+    bar.transform.SetLocalPosition({0, look.body.height + kBarAbove, 0});
+    bar.Add<Billboard>();
+    Widget::InWorld(FacingCanvas(bar), kBarSize, kBarWidth).Progress("Health", Palette::kRed).Stretch();
+}
+
+void AddBody(Object& root, const EnemyLook& look) {
+    const float height = look.body.height;
+    root.Add<CapsuleCollider>(height * kCapsuleShare, height, Axis::Y, Vec3{0, height / 2, 0});
+    Rigidbody& body = root.Add<Rigidbody>();
+    body.mass = kBodyMass;
+    body.constraints = Constraints::FreezeRotation;
+    AudioSource& voice = root.Add<AudioSource>();
+    voice.playOnEnable = false;
+    voice.spatialBlend = 1;
+}
+
+}  // namespace
+
+void BuildEnemy(Object& root, eEnemyType type) {
+    const EnemyLook& look = EnemyLookOf(type);
+    root.tag = "Enemy";
+    AddEffects(root, look);
+    DressEnemyModel(root, type);
+    AddHealthBar(root, look);
+    AddBody(root, look);
+    Enemy& enemy = root.Add<Enemy>();
+    enemy.type = type;
+    enemy.attackDistance = kReach;
+    EnemyGait& gait = root.Add<EnemyGait>();
+    gait.walkSpeed = kEnemyWalkSpeed;
+    gait.runSpeed = kEnemyRunSpeed;
+}
+
+}  // namespace Wavebreak
