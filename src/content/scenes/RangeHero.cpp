@@ -1,3 +1,4 @@
+#include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
 #include "content/scenes/Range.h"
 #include "engine/animation/Animator.h"
@@ -39,8 +40,7 @@ Object& SpawnRangeHero(Scene& scene, Vec3 position) {
     direction.transform.SetLocalPosition(kDirectionPoint);
     Object& feet = scene.CreateObject("Feet Audio", &hero);
     AudioSource& steps = feet.Add<AudioSource>();
-    Controller& controller = hero.Add<Controller>();
-    controller.characterAnimatorController = HeroRigOf(kSkin).graph;
+    Controller& controller = AddHeroController(hero);
     controller.FeetAudioSource = &steps;
     // The range's camera only keeps beside the hero. A fixed heading stands in for a camera rig, so the move keys
     // read as north, south, west and east and the hero turns to walk that way.
@@ -50,10 +50,7 @@ Object& SpawnRangeHero(Scene& scene, Vec3 position) {
     controller.DirectionObject = &direction;
     controller.IKVariables.feetToIKPositionSpeed = kFeetEasing;
     auto& bones = controller.BodyObjects;
-    bones.Hips = BoneObject(animator, HumanBone::Hips);
-    bones.TopBody = BoneObject(animator, HumanBone::Spine);
     bones.Chest = BoneObject(animator, HumanBone::Chest);
-    bones.Head = BoneObject(animator, HumanBone::Head);
     bones.LeftHand = BoneObject(animator, HumanBone::LeftHand);
     bones.RightHand = BoneObject(animator, HumanBone::RightHand);
     // The ragdoll's parts come in the order of the hit-zone slots: body, head, legs, arms.
