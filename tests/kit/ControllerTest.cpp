@@ -19,6 +19,7 @@
 #include "kit/BodyPartCollider.h"
 #include "kit/DamageZone.h"
 #include "kit/Helper.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "kit/controller/GroundTests.h"
 
@@ -242,12 +243,23 @@ TEST_F(ControllerTest, AFirstPersonCrouchUnderACeilingLowersTheCapsuleOnce) {
     EXPECT_FLOAT_EQ(controller->characterController->center.y, standing + controller->CrouchHeight);
 }
 
-TEST_F(ControllerTest, ADamageZoneBurnsFivePointsASecondWhileTheCharacterStandsInIt) {
+/// An enemy that adds up the damage it takes.
+class BurntEnemy : public AIController {
+public:
+    float taken = 0;
+    void Damage(float damage, std::string_view, const Helper::ActorID&) override { taken += damage; }
+};
+
+TEST_F(ControllerTest, ADamageZoneBurnsTheCharacterFivePointsASecondAndAnEnemyOne) {
     BoxCollider& zone = Box({0, 1, 0}, {3, 2, 3});
     zone.Owner().Add<DamageZone>();
+    BoxCollider& body = Box({1, 0.5f, 1}, {0.4f, 0.8f, 0.4f});
+    body.Owner().Add<Rigidbody>().isKinematic = true;
+    auto& enemy = body.Owner().Add<BurntEnemy>();
     Frames(50);
     EXPECT_TRUE(zone.IsTrigger());
     EXPECT_NEAR(controller->health, 95, 0.3f);
+    EXPECT_NEAR(enemy.taken, 1, 0.1f);
     controller->GetTransform().SetPosition({8, 0.02f, 0});
     Frames(5);
     const float left = controller->health;

@@ -9,6 +9,7 @@
 #include "kit/Helper.h"
 #include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts::IKHelper {
 namespace {
@@ -19,12 +20,12 @@ bool IsZero(Vec3 v) {
     return SqrLength(v) < kZeroLength;
 }
 
-/// Characters and enemies are not ground to stand on: their own feet would climb them.
+/// Characters, weapons and enemies are not ground to stand on: feet would climb them.
 bool IsActor(const RaycastHit& hit) {
     Object* object = hit.GetObject();
     if (!object) return false;
     Object& root = object->Root();
-    return root.Get<Controller>() || root.Get<AIController>();
+    return root.Get<Controller>() || root.Get<WeaponController>() || root.Get<AIController>();
 }
 
 }  // namespace
