@@ -187,8 +187,13 @@ TEST_F(RangeTest, TheRightKeyMovesRightInAnUnaimedJumpAndInFirstPerson) {
         Frames(40);
         keyboard.Press("D", false);
         const Vec3 moved = Position() - start;
+        // Right is the view's right: the rig's heading, which may have eased a little while the hero turned.
+        const Object* camera = Scenes::Find("Camera");
+        ASSERT_TRUE(camera);
+        Vec3 right = camera->transform.Right();
+        right.y = 0;
         EXPECT_GT(moved.x, 1) << int(mode);
-        EXPECT_NEAR(moved.z, 0, 0.1f) << int(mode);
+        EXPECT_GT(glm::dot(glm::normalize(Vec3{moved.x, 0, moved.z}), glm::normalize(right)), 0.995f) << int(mode);
     }
 }
 

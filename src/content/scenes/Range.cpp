@@ -1,22 +1,28 @@
 #include "content/scenes/Range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "content/heroes/PlayableHero.h"
+#include "content/hud/Hud.h"
+#include "content/levels/LevelPages.h"
 #include "content/scenes/LevelLayers.h"
-#include "content/scenes/StageCamera.h"
 #include "content/theme/Palette.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/widgets/Button.h"
 #include "kit/DamageZone.h"
+#include "services/profile/PlayerUpdate.h"
+#include "services/profile/Skin.h"
 
 namespace Wavebreak {
 
@@ -123,11 +129,10 @@ void BuildRange(Scene& scene) {
     AddSlopes(scene);
     AddWallsAndRoof(scene);
     AddBurnPad(scene);
-    Object& hero = SpawnRangeHero(scene, {0, 0.02f, 0});
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
-    camera.Add<Camera>().fieldOfView = 50;
-    AddStageCamera(camera, hero);
+    Object& hud = AddLevelHud(scene);
+    Object* pause = hud.Find("GameButtons/PauseBtn");
+    LevelBuild::AddLevelPages(scene, pause ? pause->Get<Button>() : nullptr);
+    SpawnPlayableHero(scene, std::clamp(PlayerUpdate::SelectedSkin(), 0, kSkinCount - 1), {0, 0.02f, 0});
 }
 
 }  // namespace Wavebreak

@@ -10,8 +10,8 @@ class Scene;
 namespace Wavebreak {
 
 /// A test ground for the playable character, reached only by name: grass, stone and wood to walk on, two slopes,
-/// a staircase up to a landing, walls, a low roof to crouch under and a burning pad, with the hero in the middle
-/// under the kit's controller and a camera that keeps beside it.
+/// a staircase up to a landing, walls, a low roof to crouch under and a burning pad, with the selected hero in the
+/// middle under the kit's controller and camera rig, the level HUD and the pause page.
 void BuildRange(Engine::Scene& scene);
 
 /// Where the range's props stand, for the scene and its tests. The hero starts at the origin facing +z, straight at
@@ -24,10 +24,6 @@ inline constexpr float kLandingHeight = kStepCount * kStepRise;
 inline constexpr Engine::Vec3 kBurnPad{-4, 0, -5};
 inline constexpr Engine::Vec3 kBurnPadSize{2.4f, 1.6f, 2.4f};
 }  // namespace RangeLayout
-
-/// The first hero at `position`, ready to play: the kit's controller with its bones, hit zones that fall as a
-/// ragdoll, a footstep source, and a fixed northward heading in place of a camera rig.
-Engine::Object& SpawnRangeHero(Engine::Scene& scene, Engine::Vec3 position);
 
 /// Gives a prop the surface of its kind, whose footsteps the hero hears: 0 grass, 1 stone, 2 wood.
 void AddRangeSurface(Engine::Object& prop, int kind);
