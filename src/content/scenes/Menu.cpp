@@ -1,6 +1,7 @@
 #include "content/scenes/Menu.h"
 
 #include "content/scenes/MenuBuild.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/MenuManager.h"
@@ -13,8 +14,8 @@ namespace Wavebreak {
 void BuildMenu(Engine::Scene& scene) {
     using namespace MenuBuild;
     // Texts first: everything after may look one up when it is created.
-    AddServices(scene);
-    AddOverlays(scene);
+    SceneBuild::AddServices(scene);
+    SceneBuild::AddOverlays(scene);
     const Backdrop backdrop = AddBackdrop(scene);
     Object& signIn = AddSignInWindow(scene);
 

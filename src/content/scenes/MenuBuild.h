@@ -13,10 +13,6 @@ class PlayerUpdate;
 /// The pieces of the menu scene, one topic a file.
 namespace Wavebreak::MenuBuild {
 
-/// The text table, the routine host and the four sound managers with their clips.
-void AddServices(Engine::Scene& scene);
-/// The message window, the busy overlay and the loading screen.
-void AddOverlays(Engine::Scene& scene);
 /// The hidden sign-in window with its three buttons.
 Object& AddSignInWindow(Engine::Scene& scene);
 /// The profile's top bar, upgrades, daily badge and Play, wired into `panel`; returns the Play button.
@@ -28,7 +24,5 @@ struct Backdrop {
 };
 /// The world behind the menu: sea, island, camera and sun, and the stone the hero models stand on.
 Backdrop AddBackdrop(Engine::Scene& scene);
-/// The pictures of the loading screen.
-std::vector<Sprite> LoadingPictures();
 
 }  // namespace Wavebreak::MenuBuild

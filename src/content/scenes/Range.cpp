@@ -7,12 +7,11 @@
 
 #include "content/heroes/PlayableHero.h"
 #include "content/hud/Hud.h"
+#include "content/levels/LevelFrame.h"
 #include "content/levels/LevelPages.h"
-#include "content/scenes/LevelLayers.h"
 #include "content/theme/Palette.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,7 +121,7 @@ void AddBurnPad(Scene& scene) {
 }  // namespace
 
 void BuildRange(Scene& scene) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) SetUpLevelLayers(*world);
+    LevelBuild::AddLevelFrame(scene);
     AddLook(scene);
     Block(scene, "Ground", {0, -kGroundSize.y / 2, 0}, kGroundSize, kGrassColor, kGrass);
     AddStairs(scene);
