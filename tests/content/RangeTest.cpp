@@ -24,6 +24,8 @@
 #include "engine/scene/SceneManager.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+#include "services/profile/PlayerUpdate.h"
+#include "services/profile/Skin.h"
 
 namespace Wavebreak {
 namespace {
@@ -40,6 +42,7 @@ constexpr float kMaxSlide = 0.025f;   ///< How far a planted foot may move over 
 class RangeTest : public testing::Test {
 protected:
     void SetUp() override {
+        PlayerUpdate::SetSelectedSkin(Skin());
         // Loaded by name as the game does, with its HUD.
         RegisterScenes();
         ASSERT_TRUE(Scenes::Load("Range"));
@@ -49,6 +52,8 @@ protected:
         Frames(30);
         animator = controller->GetAnimator();
     }
+    void TearDown() override { PlayerUpdate::SetSelectedSkin(0); }
+    virtual int Skin() const { return 0; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime.Step(kFrame);
     }
@@ -195,6 +200,32 @@ TEST_F(RangeTest, TheRightKeyMovesRightInAnUnaimedJumpAndInFirstPerson) {
         EXPECT_GT(moved.x, 1) << int(mode);
         EXPECT_GT(glm::dot(glm::normalize(Vec3{moved.x, 0, moved.z}), glm::normalize(right)), 0.995f) << int(mode);
     }
+}
+
+/// The same ground with a titan selected.
+class TitanRangeTest : public RangeTest {
+protected:
+    int Skin() const override { return static_cast<int>(Wavebreak::Skin::TVTitan); }
+};
+
+TEST_F(TitanRangeTest, ATitanIsFiveTimesTheSizeWalksJumpsAndComesDownAgain) {
+    EXPECT_FLOAT_EQ(controller->GetTransform().LocalScale().x, 5);
+    const Object* camera = Scenes::Find("Camera");
+    ASSERT_TRUE(camera);
+    EXPECT_GT(Length(camera->transform.Position() - Position()), 6) << "the titans' camera stands well back";
+    const Vec3 start = Position();
+    keyboard.PressForward(true);
+    Frames(60);
+    keyboard.PressForward(false);
+    EXPECT_GT(Position().z - start.z, 3) << "a titan's stride covers ground";
+    Frames(30);
+    const float ground = Position().y;
+    controller->Jump();
+    Frames(20);
+    EXPECT_GT(Position().y, ground + 0.5f);
+    Frames(240);
+    EXPECT_FALSE(controller->isJump);
+    EXPECT_NEAR(Position().y, ground, 0.3f) << "and does not hover after landing";
 }
 
 }  // namespace
