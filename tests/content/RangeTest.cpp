@@ -25,6 +25,7 @@
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
+#include "services/profile/PreferenceStore.h"
 #include "services/profile/Skin.h"
 
 namespace Wavebreak {
@@ -42,6 +43,8 @@ constexpr float kMaxSlide = 0.025f;   ///< How far a planted foot may move over 
 class RangeTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The scene's services would otherwise switch to the preferences file after the skin was chosen.
+        InstallPreferences(&preferences);
         PlayerUpdate::SetSelectedSkin(Skin());
         // Loaded by name as the game does, with its HUD.
         RegisterScenes();
@@ -52,7 +55,7 @@ protected:
         Frames(30);
         animator = controller->GetAnimator();
     }
-    void TearDown() override { PlayerUpdate::SetSelectedSkin(0); }
+    void TearDown() override { InstallPreferences(nullptr); }
     virtual int Skin() const { return 0; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime.Step(kFrame);
@@ -74,6 +77,7 @@ protected:
         return ankle.y - hit.point.y;
     }
 
+    MemoryPreferences preferences;
     Runtime runtime;
     PhysicsWorld world;
     AnimationSystem animation;
