@@ -24,9 +24,12 @@ void BuildMenu(Engine::Scene& scene) {
     root.Add<Requests>();
     PlayerUpdate& panel = root.Add<PlayerUpdate>();
     Widget play = AddProfilePanel(menu, panel);
+    MenuPages pages = AddPageRoots(scene, root);
+    AddCasePages(pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = camera;
+    AddMenuButtons(menu, manager, pages);
 }
 
 }  // namespace Wavebreak

@@ -7,11 +7,24 @@ class Scene;
 }
 
 namespace Wavebreak {
+class MenuManager;
 class PlayerUpdate;
-}
+}  // namespace Wavebreak
 
 /// The pieces of the menu scene, one topic a file.
 namespace Wavebreak::MenuBuild {
+
+/// The menu object and the hidden roots of its pages, made before any page is built so that pages can lead to
+/// each other. A page that is not built stays an empty root that nothing shows.
+struct MenuPages {
+    Ref<Object> menu, purchases, cases, openCase, prize, daily, settings, skins, guns, buyLevel, ads, donate, promocode,
+        telegram;
+};
+MenuPages AddPageRoots(Engine::Scene& scene, Object& menu);
+/// The case page, the open-case page with its roulette, and the prize page.
+void AddCasePages(MenuPages& pages);
+/// The main menu's buttons to the pages; a page that was not built gets no button.
+void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages);
 
 /// The text table, the routine host and the four sound managers with their clips.
 void AddServices(Engine::Scene& scene);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/theme/Theme.h"
+#include "menus/cases/PrizeTables.h"
+#include "menus/pages/PageHeader.h"
+
+/// Pieces that several of the menu's pages share.
+namespace Wavebreak::MenuBuild {
+
+/// The top of a page: a back button (Escape) at the top left, the level and experience beside it with
+/// `withLevel`, and the chips balance at the top right, which is a button to the chip shop.
+struct PageTop {
+    PageHeader header;
+    Ref<Button> back, money;
+};
+PageTop AddPageTop(Widget page, bool withLevel = true);
+
+/// A left-aligned text.
+Widget LeftText(Widget parent, std::string name, Caption caption, float fontSize = FontSize::kBody);
+
+/// The pictures of the prizes: the upgrade, chips and experience badges, the six guns and the thirteen heroes.
+PrizeSprites PrizePictures();
+
+}  // namespace Wavebreak::MenuBuild
