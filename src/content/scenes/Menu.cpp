@@ -26,6 +26,7 @@ void BuildMenu(Engine::Scene& scene) {
     Widget play = AddProfilePanel(menu, panel);
     MenuPages pages = AddPageRoots(scene, root);
     AddCasePages(pages);
+    AddDailyWindow(pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = camera;

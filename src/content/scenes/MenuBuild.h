@@ -23,6 +23,8 @@ struct MenuPages {
 MenuPages AddPageRoots(Engine::Scene& scene, Object& menu);
 /// The case page, the open-case page with its roulette, and the prize page.
 void AddCasePages(MenuPages& pages);
+/// The daily reward's window over the main menu; after the case pages, whose roulette it opens.
+void AddDailyWindow(MenuPages& pages);
 /// The main menu's buttons to the pages; a page that was not built gets no button.
 void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages);
 
