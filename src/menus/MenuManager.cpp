@@ -69,6 +69,10 @@ void MenuManager::EnableWindow(const Ref<Object>& window, bool replace) {
     if (replace) Owner().SetActive(false);
 }
 
+void MenuManager::ShowCommunityInvitation() {
+    if (Object* invitation = _telegramWindow.Get()) invitation->SetActive(true);
+}
+
 void MenuManager::EnablePurchaseWindow() {
     EnableWindow(_purchasesWindow, true);
 }

@@ -23,12 +23,14 @@ public:
     Ref<Button> _settingsButton, _coinsButton, _skinsShopButton, _buyLevelBtn, _caseBtn, _dailyBtn;
     /// Child N is the model of skin N.
     Ref<Object> _charactersParent;
-    Ref<Object> _settingsWindow, _skinsWindow, _purchasesWindow, _buyLevelWindow, _caseWindow, _dailyWindow;
+    Ref<Object> _settingsWindow, _skinsWindow, _purchasesWindow, _buyLevelWindow, _caseWindow, _dailyWindow,
+        _telegramWindow;
 
     /// Plays the tap, shows `window` and, with `replace`, hides the menu object until the page shows it again.
     void EnableWindow(const Ref<Object>& window, bool replace);
     void EnablePurchaseWindow() override;
-    void ShowCommunityInvitation() override {}
+    /// Shows the invitation to the community over the menu.
+    void ShowCommunityInvitation() override;
 
     /// Plays the pop-up and loads the level that LevelChoice picks. A level that is not built into this game
     /// is not loaded; the player is told so.

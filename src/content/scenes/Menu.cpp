@@ -27,6 +27,7 @@ void BuildMenu(Engine::Scene& scene) {
     MenuPages pages = AddPageRoots(scene, root);
     AddCasePages(pages);
     AddDailyWindow(pages);
+    AddChipPages(pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = camera;

@@ -25,6 +25,8 @@ MenuPages AddPageRoots(Engine::Scene& scene, Object& menu);
 void AddCasePages(MenuPages& pages);
 /// The daily reward's window over the main menu; after the case pages, whose roulette it opens.
 void AddDailyWindow(MenuPages& pages);
+/// The chips-for-videos and chip-package pages, the promo-code window and the community invitation.
+void AddChipPages(MenuPages& pages);
 /// The main menu's buttons to the pages; a page that was not built gets no button.
 void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages);
 

@@ -53,6 +53,7 @@ MenuPages AddPageRoots(Scene& scene, Object& menu) {
 
 void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages) {
     manager._caseWindow = pages.cases;
+    manager._telegramWindow = pages.telegram;
     manager._caseBtn = PlateButton(menu, "CasesPlate");
     if (Built(pages.purchases)) {
         manager._purchasesWindow = pages.purchases;

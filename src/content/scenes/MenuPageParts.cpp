@@ -14,7 +14,7 @@ constexpr Vec2 kRightText{1, 0.5f};
 
 }  // namespace
 
-PageTop AddPageTop(Widget page, bool withLevel) {
+PageTop AddPageTop(Widget page, bool withLevel, bool withChips) {
     PageTop top;
     Widget back = page.IconButton("BackBtn", Icons::Back(), Palette::kSlate)
                       .At(Anchor::kTopLeft, {kEdge, -kEdge}, {kBackSize, kBackSize})
@@ -28,6 +28,7 @@ PageTop AddPageTop(Widget page, bool withLevel) {
         top.header._expSlider = bar.Get<Slider>();
         top.header._expText = bar.Text("Exp", {}, FontSize::kSmall).Get<Label>();
     }
+    if (!withChips) return top;
     Widget chips = page.BlankButton("ChipsBtn", Palette::kInk.WithAlpha(0.6f), Surfaces::Pill())
                        .At(Anchor::kTopRight, {-kEdge, -kEdge}, kChipsButton);
     chips.Picture("Chip", Pictures::Chip(), 110).At(Anchor::kLeft, {-20, 0});

@@ -8,12 +8,12 @@
 namespace Wavebreak::MenuBuild {
 
 /// The top of a page: a back button (Escape) at the top left, the level and experience beside it with
-/// `withLevel`, and the chips balance at the top right, which is a button to the chip shop.
+/// `withLevel`, and with `withChips` the chips balance at the top right, which is a button to the chip shop.
 struct PageTop {
     PageHeader header;
     Ref<Button> back, money;
 };
-PageTop AddPageTop(Widget page, bool withLevel = true);
+PageTop AddPageTop(Widget page, bool withLevel = true, bool withChips = true);
 
 /// A left-aligned text.
 Widget LeftText(Widget parent, std::string name, Caption caption, float fontSize = FontSize::kBody);

@@ -51,4 +51,11 @@ std::function<void()> SwitchTo(Object& from, Ref<Object> to) {
     };
 }
 
+std::function<void()> ShowOver(Ref<Object> window) {
+    return [window] {
+        Tap();
+        SetShown(window, true);
+    };
+}
+
 }  // namespace Wavebreak
