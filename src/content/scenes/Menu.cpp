@@ -28,6 +28,7 @@ void BuildMenu(Engine::Scene& scene) {
     AddCasePages(pages);
     AddDailyWindow(pages);
     AddChipPages(pages);
+    AddSettingsPage(pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = camera;

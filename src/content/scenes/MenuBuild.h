@@ -27,6 +27,8 @@ void AddCasePages(MenuPages& pages);
 void AddDailyWindow(MenuPages& pages);
 /// The chips-for-videos and chip-package pages, the promo-code window and the community invitation.
 void AddChipPages(MenuPages& pages);
+/// The settings page: language, volumes and graphics quality.
+void AddSettingsPage(MenuPages& pages);
 /// The main menu's buttons to the pages; a page that was not built gets no button.
 void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages);
 
