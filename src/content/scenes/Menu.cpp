@@ -29,6 +29,7 @@ void BuildMenu(Engine::Scene& scene) {
     AddDailyWindow(pages);
     AddChipPages(pages);
     AddSettingsPage(pages);
+    AddBuyLevelPage(pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = camera;

@@ -29,6 +29,8 @@ void AddDailyWindow(MenuPages& pages);
 void AddChipPages(MenuPages& pages);
 /// The settings page: language, volumes and graphics quality.
 void AddSettingsPage(MenuPages& pages);
+/// The level-purchase page.
+void AddBuyLevelPage(MenuPages& pages);
 /// The main menu's buttons to the pages; a page that was not built gets no button.
 void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages);
 
