@@ -30,6 +30,7 @@ void BuildMenu(Engine::Scene& scene) {
     AddChipPages(pages);
     AddSettingsPage(pages);
     AddBuyLevelPage(pages);
+    AddShopPages(scene, pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = camera;

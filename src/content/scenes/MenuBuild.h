@@ -31,6 +31,13 @@ void AddChipPages(MenuPages& pages);
 void AddSettingsPage(MenuPages& pages);
 /// The level-purchase page.
 void AddBuyLevelPage(MenuPages& pages);
+/// The shops' own views, each a camera whose child 1 holds the 27 heroes (skins) or child 2 the 7 guns.
+struct ShopStages {
+    Ref<Object> skins, guns;
+};
+ShopStages AddShopStages(Engine::Scene& scene);
+/// The skins shop and the weapons shop.
+void AddShopPages(Engine::Scene& scene, MenuPages& pages);
 /// The main menu's buttons to the pages; a page that was not built gets no button.
 void AddMenuButtons(Widget menu, MenuManager& manager, const MenuPages& pages);
 

@@ -18,6 +18,9 @@ PageTop AddPageTop(Widget page, bool withLevel = true, bool withChips = true);
 /// A left-aligned text.
 Widget LeftText(Widget parent, std::string name, Caption caption, float fontSize = FontSize::kBody);
 
+/// The portrait on a skins-shop tile: tiles 0 to 12 are those skins, tile 13 the last hero.
+Sprite HeroPortrait(int tile);
+
 /// The pictures of the prizes: the upgrade, chips and experience badges, the six guns and the thirteen heroes.
 PrizeSprites PrizePictures();
 

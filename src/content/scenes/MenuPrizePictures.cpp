@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "content/guns/GunPictures.h"
@@ -13,7 +14,7 @@ constexpr Color kShadow = Palette::kInk.WithAlpha(0.45f);
 /// What a hero wears on its shoulders, which names it.
 enum class Head { Camera, Speaker, Tv, Plunger };
 
-/// A prize hero: its head and jacket colours. In prize order, Speakerman to Vormak.
+/// A hero's portrait: its head and jacket colours. Skins 0 to 12, then Vormak.
 struct Portrait {
     Head head;
     uint32_t jacket;
@@ -22,7 +23,8 @@ struct Portrait {
 };
 
 // clang-format off
-constexpr std::array<Portrait, 13> kPortraits{{
+constexpr std::array<Portrait, 14> kPortraits{{
+    {Head::Camera, 0x55A0F0, 0x2E3440, false},
     {Head::Speaker, 0x3F8CF0, 0x3A3F4A, false}, {Head::Tv, 0x55CC45, 0x6B5A4A, false},
     {Head::Plunger, 0xF2504B, 0xB8683A, false}, {Head::Camera, 0x2AC0C4, 0x2E3440, true},
     {Head::Speaker, 0xFFA20F, 0x2E3440, true}, {Head::Tv, 0xA25DF2, 0x4A4F5A, true},
@@ -69,13 +71,21 @@ Sprite DrawPortrait(const Portrait& portrait) {
 
 }  // namespace
 
+Sprite HeroPortrait(int tile) {
+    static std::array<Sprite, kPortraits.size()> portraits;
+    const size_t index = static_cast<size_t>(std::clamp(tile, 0, static_cast<int>(kPortraits.size()) - 1));
+    if (!portraits[index]) portraits[index] = DrawPortrait(kPortraits[index]);
+    return portraits[index];
+}
+
 PrizeSprites PrizePictures() {
     static const PrizeSprites sprites = [] {
         PrizeSprites made;
         made.items = {Pictures::Health(), Pictures::Damage(), Pictures::Chip(), Pictures::Experience()};
         for (size_t i = 0; i < made.weapons.size(); ++i)
             made.weapons[i] = GunPicture(static_cast<GunKind>(static_cast<int>(GunKind::Uzi) + static_cast<int>(i)));
-        for (size_t i = 0; i < made.skins.size(); ++i) made.skins[i] = DrawPortrait(kPortraits[i]);
+        // The prizes start at the second hero.
+        for (size_t i = 0; i < made.skins.size(); ++i) made.skins[i] = HeroPortrait(static_cast<int>(i) + 1);
         return made;
     }();
     return sprites;
