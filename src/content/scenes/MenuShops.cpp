@@ -59,6 +59,22 @@ BuyArea AddBuyArea(Widget panel, const char* buttonName) {
             lock.Text("Level", {}, FontSize::kBody).Stretch(Edges{90, 10, 20, 10}).Get<Label>()};
 }
 
+/// What both shops take from the page around them.
+template <class Shop>
+void WireShop(Shop& shop, Widget page, Object& camera, const MenuPages& pages, const BuyArea& buy) {
+    const PageTop top = AddPageTop(page, false);
+    shop._closeButton = top.back;
+    shop._moneyBtn = top.money;
+    shop._moneyText = top.header._moneyText;
+    shop._camera = camera;
+    shop._menuWindow = pages.menu;
+    shop._purchasesWindow = pages.purchases;
+    shop._buyBtnContainer = buy.container;
+    shop._buyButton = buy.button;
+    shop._buyText = buy.buyText;
+    shop._lockText = buy.lockText;
+}
+
 Widget AddShopPage(const Ref<Object>& root, const char* heading) {
     Widget page = Widget::Screen(*root.Get(), SortOrder::kPages).Page("Page", kClear);
     page.Text("Heading", Tr(heading), FontSize::kHeading).At(Anchor::kTop, {0, -50}, {800, 90});
@@ -83,14 +99,7 @@ void AddBonusRow(Widget column, const char* name, Sprite picture, Ref<Label>& la
 void AddSkinsPage(MenuPages& pages, Object& camera) {
     Widget page = AddShopPage(pages.skins, "MenuHeroes");
     SkinsManager& shop = pages.skins.Get()->Add<SkinsManager>();
-    const PageTop top = AddPageTop(page, false);
-    shop._closeButton = top.back;
-    shop._moneyBtn = top.money;
-    shop._moneyText = top.header._moneyText;
-    shop._camera = camera;
-    shop._menuWindow = pages.menu;
     shop._gunsShopWindow = pages.guns;
-    shop._purchasesWindow = pages.purchases;
     Widget grid =
         page.Grid("Heroes", kSkinColumns, {kTileSpacing, kTileSpacing})
             .Align(Anchor::kTopLeft)
@@ -110,11 +119,7 @@ void AddSkinsPage(MenuPages& pages, Object& camera) {
     AddBonusRow(bonuses, "HealthRow", Pictures::Health(), shop._healthBonus, shop._healthRow);
     AddBonusRow(bonuses, "DamageRow", Pictures::Damage(), shop._damageBonus, shop._damageRow);
     shop._perkText = info.Text("Perk", {}, FontSize::kSmall).At(Anchor::kTop, {0, -340}, {560, 120}).Get<Label>();
-    const BuyArea buy = AddBuyArea(info, "SkinBuyBtn");
-    shop._buyBtnContainer = buy.container;
-    shop._buyButton = buy.button;
-    shop._buyText = buy.buyText;
-    shop._lockText = buy.lockText;
+    WireShop(shop, page, camera, pages, AddBuyArea(info, "SkinBuyBtn"));
     shop._gunsButton = page.TextButton("GunsBtn", Tr("MenuWeapons"), Icons::Gun(), Palette::kOrange)
                            .At(Anchor::kBottomLeft, {kEdge, kEdge}, kSwitchButton)
                            .Get<Button>();
@@ -124,14 +129,7 @@ void AddGunsPage(MenuPages& pages, Object& camera) {
     Widget page = AddShopPage(pages.guns, "MenuWeapons");
     pages.guns.Get()->Add<WeaponShopData>().weaponData = kGunRows;
     WeaponsShopManager& shop = pages.guns.Get()->Add<WeaponsShopManager>();
-    const PageTop top = AddPageTop(page, false);
-    shop._closeButton = top.back;
-    shop._moneyBtn = top.money;
-    shop._moneyText = top.header._moneyText;
-    shop._camera = camera;
-    shop._menuWindow = pages.menu;
     shop._skinsWindow = pages.skins;
-    shop._purchasesWindow = pages.purchases;
     Widget grid = page.Grid("Guns", kGunColumns, {kTileSpacing, kTileSpacing})
                       .Align(Anchor::kTopLeft)
                       .At(Anchor::kLeft, {kEdge, -40},
@@ -143,12 +141,9 @@ void AddGunsPage(MenuPages& pages, Object& camera) {
         shop.tiles.push_back(made.image);
         shop.tileLocks.push_back(made.lock);
     }
-    const BuyArea buy = AddBuyArea(
-        page.Group("Buy").At(Anchor::kBottomRight, {-kEdge, kEdge}, {kBuyButton.x, kBuyButton.y + 72}), "GunBuyBtn");
-    shop._buyBtnContainer = buy.container;
-    shop._buyButton = buy.button;
-    shop._buyText = buy.buyText;
-    shop._lockText = buy.lockText;
+    WireShop(shop, page, camera, pages,
+             AddBuyArea(page.Group("Buy").At(Anchor::kBottomRight, {-kEdge, kEdge}, {kBuyButton.x, kBuyButton.y + 72}),
+                        "GunBuyBtn"));
     shop._skinsButton = page.TextButton("SkinsBtn", Tr("MenuHeroes"), Icons::Person(), Palette::kOrange)
                             .At(Anchor::kBottomLeft, {kEdge, kEdge}, kSwitchButton)
                             .Get<Button>();
