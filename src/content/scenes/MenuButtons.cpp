@@ -10,7 +10,7 @@ namespace {
 constexpr float kEdge = 44;
 /// Below the daily plate on the right.
 constexpr float kColumnTop = -380;
-constexpr Vec2 kColumnButton{380, 116};
+constexpr Vec2 kColumnButton{380, 132};
 constexpr float kColumnSpacing = 22;
 
 /// Whether a page was built into its root.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec2 kPanel{1240, 760};
 constexpr Vec2 kSlider{680, 60};
-constexpr float kStepButton = 116;
+constexpr float kStepButton = 132;
 constexpr Vec2 kBuyButton{560, 132};
 constexpr int kMostLevels = 20;
 

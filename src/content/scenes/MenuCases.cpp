@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 kCaseCard{440, 560};
 constexpr float kCaseSpacing = 50;
-constexpr Vec2 kOpenButton{340, 120};
+constexpr Vec2 kOpenButton{340, 132};
 constexpr Vec2 kRouletteFrame{1560, 300};
 constexpr Vec2 kCell{180, 240};
 constexpr float kCellPitch = 200;

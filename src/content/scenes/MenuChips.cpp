@@ -13,8 +13,8 @@ namespace {
 constexpr int kColumns = 3;
 constexpr Vec2 kTile{460, 330};
 constexpr Vec2 kTileSpacing{40, 36};
-constexpr Vec2 kTileButton{340, 110};
-constexpr Vec2 kSideButton{420, 116};
+constexpr Vec2 kTileButton{340, 132};
+constexpr Vec2 kSideButton{420, 132};
 constexpr float kEdge = 44;
 constexpr Vec2 kDialog{1100, 640};
 constexpr Vec2 kDialogButton{440, 124};

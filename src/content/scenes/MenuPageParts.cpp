@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kEdge = 44;
 constexpr Vec2 kLevelPlate{560, 120};
-constexpr Vec2 kChipsButton{380, 112};
-constexpr float kBackSize = 120;
+constexpr Vec2 kChipsButton{380, 132};
+constexpr float kBackSize = 132;
 constexpr Vec2 kLeftText{0, 0.5f};
 constexpr Vec2 kRightText{1, 0.5f};
 

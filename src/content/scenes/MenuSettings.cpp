@@ -6,10 +6,10 @@ namespace Wavebreak::MenuBuild {
 namespace {
 
 constexpr Vec2 kPanel{1240, 880};
-constexpr Vec2 kRow{1080, 130};
-constexpr Vec2 kLanguageButton{360, 116};
+constexpr Vec2 kRow{1080, 140};
+constexpr Vec2 kLanguageButton{360, 132};
 constexpr Vec2 kSlider{620, 56};
-constexpr float kArrowSize = 116;
+constexpr float kArrowSize = 132;
 constexpr float kRowIcon = 80;
 constexpr int kVolumeSteps = 10;
 constexpr Vec2 kLeftText{0, 0.5f};

@@ -17,8 +17,8 @@ constexpr Vec2 kGunTile{300, 150};
 constexpr int kGunColumns = 2;
 constexpr Vec2 kSidePanel{620, 640};
 constexpr Vec2 kBuyButton{520, 132};
-constexpr Vec2 kLevelButton{150, 110};
-constexpr Vec2 kSwitchButton{420, 116};
+constexpr Vec2 kLevelButton{150, 132};
+constexpr Vec2 kSwitchButton{420, 132};
 constexpr Color kRestingTile{24 / 255.0f, 28 / 255.0f, 29 / 255.0f, 1};
 constexpr Vec2 kLeftText{0, 0.5f};
 
