@@ -16,7 +16,7 @@ constexpr float kStagePitch = 8;
 constexpr float kFieldOfView = 40;
 constexpr Vec3 kHeroSpot{0, -1.45f, 4.2f};
 /// Turned three quarters towards the camera, so the head's device shows.
-constexpr float kHeroTurn = -25;
+constexpr float kHeroTurn = 155;
 constexpr Vec3 kGunSpot{0, -0.15f, 1.9f};
 constexpr float kGunTurn = -90;
 constexpr float kGunTilt = -8;
