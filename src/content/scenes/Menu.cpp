@@ -24,7 +24,7 @@ void BuildMenu(Engine::Scene& scene) {
     root.Add<Requests>();
     PlayerUpdate& panel = root.Add<PlayerUpdate>();
     Widget play = AddProfilePanel(menu, panel);
-    MenuPages pages = AddPageRoots(scene, root);
+    MenuPages pages = AddPageRoots(scene, root, camera);
     AddCasePages(pages);
     AddDailyWindow(pages);
     AddChipPages(pages);

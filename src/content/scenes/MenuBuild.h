@@ -17,10 +17,12 @@ namespace Wavebreak::MenuBuild {
 /// The menu object and the hidden roots of its pages, made before any page is built so that pages can lead to
 /// each other. A page that is not built stays an empty root that nothing shows.
 struct MenuPages {
+    /// The menu's own view of the world, which the shops' views replace.
+    Ref<Object> mainCamera;
     Ref<Object> menu, purchases, cases, openCase, prize, daily, settings, skins, guns, buyLevel, ads, donate, promocode,
         telegram;
 };
-MenuPages AddPageRoots(Engine::Scene& scene, Object& menu);
+MenuPages AddPageRoots(Engine::Scene& scene, Object& menu, Object& mainCamera);
 /// The case page, the open-case page with its roulette, and the prize page.
 void AddCasePages(MenuPages& pages);
 /// The daily reward's window over the main menu; after the case pages, whose roulette it opens.

@@ -27,8 +27,9 @@ Ref<Button> PlateButton(Widget menu, const char* plate) {
 
 }  // namespace
 
-MenuPages AddPageRoots(Scene& scene, Object& menu) {
+MenuPages AddPageRoots(Scene& scene, Object& menu, Object& mainCamera) {
     MenuPages pages;
+    pages.mainCamera = mainCamera;
     pages.menu = menu;
     const auto root = [&scene](const char* name) {
         Object& page = scene.CreateObject(name);

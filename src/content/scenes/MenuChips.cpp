@@ -90,6 +90,8 @@ void AddDonatePage(MenuPages& pages) {
     manager._menuWindow = pages.menu;
     manager._promocodeWindow = pages.promocode;
     manager._adsPageWindow = pages.ads;
+    // Reached from a shop, whose own view has gone with it.
+    manager._mainCamera = pages.mainCamera;
 }
 
 void AddPromocodeWindow(MenuPages& pages) {
