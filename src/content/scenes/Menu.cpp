@@ -25,10 +25,18 @@ void BuildMenu(Engine::Scene& scene) {
     root.Add<Requests>();
     PlayerUpdate& panel = root.Add<PlayerUpdate>();
     Widget play = AddProfilePanel(menu, panel);
+    MenuPages pages = AddPageRoots(scene, root, backdrop.camera);
+    AddCasePages(pages);
+    AddDailyWindow(pages);
+    AddChipPages(pages);
+    AddSettingsPage(pages);
+    AddBuyLevelPage(pages);
+    AddShopPages(scene, pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = backdrop.camera;
     manager._charactersParent = backdrop.heroes;
+    AddMenuButtons(menu, manager, pages);
 }
 
 }  // namespace Wavebreak
