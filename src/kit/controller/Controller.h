@@ -18,6 +18,7 @@
 #include "kit/controller/ControllerRules.h"
 #include "kit/ik/IKHelper.h"
 #include "kit/input/InputCharacter.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 
 namespace Engine {
 class Animator;
@@ -128,6 +129,9 @@ public:
     RaycastHit distanceInfo;
     bool ActiveCharacter = false;
     bool isRemoteCharacter = false;
+    /// Who this character may hurt, and its side; a session manager in the scene makes it `Everyone`.
+    MultiplayerHelper::CanKillOthers canKillOthers = MultiplayerHelper::CanKillOthers::OnlyOpponents;
+    MultiplayerHelper::Teams multiplayerTeam = MultiplayerHelper::Teams::Null;
     bool AdjustmentScene = false;
     bool emulateTDModeLikeTP = false;
     bool isAlwaysTpAimEnabled = false;

@@ -20,7 +20,7 @@ void Controller::Damage(float damage) {
 void Controller::TakingDamageFromColliders(Object& attacker, std::string_view type) {
     auto* other = attacker.Get<Controller>();
     if (!other || other == this) return;
-    // Single play has no teams: another character may always hurt this one.
+    if (!MultiplayerHelper::CanDamageInMultiplayer(*other, *this)) return;
     bool perSecond = false;
     float damage = other->inventoryManager ? other->inventoryManager->ContactDamage(perSecond) : 0;
     if (perSecond) damage *= Time::DeltaTime();
