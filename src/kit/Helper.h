@@ -173,6 +173,9 @@ void ChangeLayersRecursively(Transform& trans, std::string_view name);
 std::string GenerateRandomString(int count);
 /// Without the engine's "(Clone)" marks.
 std::string CorrectName(std::string_view currentName);
+/// Asks `url` and waits for the answer, at most 5 s: true for a successful reply, false on any failure (time-out,
+/// refusal, bad address). It blocks the frame, so nothing in play calls it.
+bool CheckConnection(std::string_view url);
 int Bit(int a, int b);
 /// A display colour per navigation-area index.
 Color GetAreaColor(int i);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "kit/Helper.h"
@@ -102,6 +103,16 @@ Color GetAreaColor(int i) {
 
 std::string GetHtmlFromUrl(std::string_view) {
     return Wavebreak::Device::current.networkIsUp ? "connected" : "";
+}
+
+constexpr int kConnectionTimeoutSeconds = 5;
+
+bool CheckConnection(std::string_view url) {
+    WebRequest request(WebQuery{.url = std::string(url), .timeoutSeconds = kConnectionTimeoutSeconds});
+    // Every reply arrives, then becomes done one a call, in the order of the requests.
+    Web::WaitForReplies();
+    while (!request.IsDone()) Web::Update();
+    return request.Reply().Succeeded();
 }
 
 }  // namespace Halvorn::Brask::Scripts::Helper

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/LayoutGroup.h"
 #include "kit/DemoControl.h"
+#include "kit/Helper.h"
 #include "kit/LookAtCamera.h"
 #include "kit/hud/UIPreset.h"
 #include "kit/multiplayer/MultiplayerHelper.h"
@@ -96,6 +97,11 @@ TEST(LookAtCamera, ABillboardTurnsToFaceItsCamera) {
     runtime.Step(1.0f / 60);
     const Vec3 forward = sign.transform.Forward();
     EXPECT_NEAR(forward.z, -1, 1e-4f);
+}
+
+TEST(CheckConnection, ARefusedOrBadAddressIsNoConnection) {
+    EXPECT_FALSE(Helper::CheckConnection("http://127.0.0.1:1/"));
+    EXPECT_FALSE(Helper::CheckConnection("not an address"));
 }
 
 }  // namespace
