@@ -44,12 +44,14 @@ void Weapon::OnStart() {
 }
 
 void Weapon::DrawFigures() {
-    WeaponStats::Stats stats;
-    if (!WeaponStats::Draw(type, stats)) return;
-    fireRate = stats.fireRate;
-    reloadTime = stats.reloadTime;
-    magazineSize = stats.magazineSize;
-    quality = WeaponStats::QualityScore(type, stats);
+    // A type the table lacks keeps the template's figures and scores 0; its damage still takes the multipliers.
+    WeaponStats::Stats stats{fireRate, reloadTime, damage, magazineSize};
+    if (WeaponStats::Draw(type, stats)) {
+        fireRate = stats.fireRate;
+        reloadTime = stats.reloadTime;
+        magazineSize = stats.magazineSize;
+        quality = WeaponStats::QualityScore(type, stats);
+    }
     const int skin = PlayerUpdate::SelectedSkin();
     damage = WeaponStats::FinalDamage(stats.damage, SkinsShopData::GetDamageMultiplier(skin),
                                       BalanceCalculations::GetPlayerUpgradeMultiply(PlayerUpdate::DamageLvl));

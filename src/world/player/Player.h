@@ -103,6 +103,10 @@ public:
     /// The hero stands in a weapon's pick-up trigger; the first touch of each weapon adds two magazines.
     void ShowWeaponPick(Weapon& weapon, WeaponType weaponType, int magazineSize);
     void HideWeaponPick();
+    /// The gun button: swaps the held weapon for the one in reach, or takes it into empty hands.
+    void TakeGun();
+    /// Lays the held weapon down where the one in reach lies, else at the hero's feet.
+    void DropWeaponFromHands();
     void UpdateWeaponInfo(WeaponType weaponType, float fireRate, float reloadTime, float damage, int currentAmmo,
                           int magazineSize);
     void UpdateWeaponBulletsUi(int currentAmmo, WeaponType weaponType);

@@ -46,6 +46,7 @@ void Player::OnStart() {
     isDead = false;
     selectedSkinId = skin;
     isTitan = IsTitan(skin);
+    if (Button* button = gunButton.Get()) button->onClick.AddListener([this] { TakeGun(); });
     if (isTitan) GetTransform().SetLocalScale(Vec3{kTitanScale});
     ApplySceneLens();
 }

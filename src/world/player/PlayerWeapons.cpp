@@ -8,13 +8,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
+#include "kit/controller/Controller.h"
+#include "kit/weapons/WeaponController.h"
 #include "services/effects/SmoothHide.h"
 #include "services/sound/PlayerSoundManager.h"
+#include "services/sound/WeaponSoundManager.h"
 #include "services/text/Translation.h"
 #include "world/guns/Weapon.h"
 #include "world/guns/WeaponNames.h"
 #include "world/guns/WeaponStats.h"
 #include "world/player/Player.h"
+#include "world/player/VirtualCamera.h"
 
 namespace Wavebreak {
 namespace {
@@ -29,6 +33,8 @@ constexpr Color kLabelColour{1, 1, 1, 1};
 constexpr Color kHealthFill{1, 0.4292453f, 0.4292453f, 1};
 /// The health bar's fill is the first child of the slider's second child.
 constexpr size_t kFillTrack = 1;
+/// A titan's weapons lie on the ground at twice their size.
+constexpr float kTitanWeaponScale = 2;
 
 void Write(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -52,8 +58,11 @@ void Player::ShowWeaponPick(Weapon& weapon, WeaponType weaponType, int magazineS
         Ammo(weaponType) += 2 * magazineSize;
         if (WeaponInHands) WeaponInHands->UpdateBulletsUI();
     }
-    // Unarmed, the weapon goes into the hands by the kit's pick-up; armed, the gun button offers the swap.
-    if (!WeaponInHands) return;
+    // The first weapon is taken by walking onto it; later ones are offered on the gun button.
+    if (!WeaponInHands) {
+        TakeGun();
+        return;
+    }
     if (Button* button = gunButton.Get()) {
         button->Owner().SetActive(true);
         button->interactable = true;
@@ -64,6 +73,45 @@ void Player::HideWeaponPick() {
     if (Button* button = gunButton.Get())
         if (auto* fade = button->Owner().Get<SmoothHide>()) fade->Hide(button);
     weaponOnGround = nullptr;
+}
+
+void Player::TakeGun() {
+    if ((WeaponInHands && WeaponInHands->IsReloading()) || godMod) return;
+    DropWeaponFromHands();
+    if (Weapon* offered = weaponOnGround.Get()) {
+        offered->Take(*this);
+        WeaponInHands = offered;
+        HideWeaponPick();
+    }
+    Weapon* weapon = WeaponInHands.Get();
+    if (!weapon) return;
+    // The kit inventory's pick-up, which puts the kit weapon object into the right hand, and the skin's own hand
+    // placement from the kit weapon's placement list are not wired yet: the kit offers neither so far.
+    if (animator) animator->SetInteger("State", weapon->MoveAnimIndex());
+    if (WeaponSoundManager* sounds = weapon->SoundManager()) sounds->PlayPickupSound();
+    if (auto* kit = weapon->Controller()) {
+        kit->isAimEnabled = false;
+        kit->settingsSlotIndex = selectedSkinId;
+        Object& model = weapon->Owner();
+        const Transform& holder = kit->GetTransform();
+        model.SetParent(kit->Owner().Parent(), false);
+        model.transform.SetPositionAndRotation(holder.Position(), holder.Rotation());
+    }
+}
+
+void Player::DropWeaponFromHands() {
+    Weapon* weapon = WeaponInHands.Get();
+    if (!weapon) return;
+    weapon->TurnOffReload();
+    auto* kit = weapon->Controller();
+    if (kit) kit->isAimEnabled = false;
+    const Vec3 at = weaponOnGround ? weaponOnGround->Owner().transform.Position() : GetTransform().Position();
+    weapon->Drop(at);
+    if (VirtualCamera) VirtualCamera->Owner().SetActive(false);
+    if (Controller && Controller->inventoryManager) Controller->inventoryManager->DropWeapon(false);
+    if (Object* kitObject = weapon->Owner().Parent())
+        kitObject->transform.SetLocalScale(Vec3{isTitan ? kTitanWeaponScale : 1.0f});
+    WeaponInHands = nullptr;
 }
 
 void Player::UpdateWeaponInfo(WeaponType weaponType, float fireRate, float reloadTime, float damage, int currentAmmo,

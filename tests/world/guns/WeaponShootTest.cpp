@@ -2,24 +2,13 @@
 
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
+#include "GunFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
-#include "kit/weapons/WeaponController.h"
-#include "services/profile/PlayerUpdate.h"
-#include "services/profile/PreferenceStore.h"
 #include "world/enemies/IDamagable.h"
-#include "world/guns/Weapon.h"
-#include "world/player/Player.h"
 
 namespace Wavebreak {
 namespace {
-
-using Halvorn::Brask::Scripts::WeaponController;
 
 /// Notes every hit it takes.
 class DamageLog : public Component, public IDamagable {
@@ -29,24 +18,12 @@ public:
 };
 
 /// A holder with a pistol in hand whose muzzle stands at (0, 1.5, 0.5), and an enemy ten metres ahead of it.
-class WeaponShoot : public testing::Test {
+class WeaponShoot : public GunTests::GunWorld {
 protected:
     void SetUp() override {
-        InstallPreferences(&store);
-        PlayerUpdate::ClearProfile();
+        GunWorld::SetUp();
         holder = &Scenes::Active().CreateObject("Hero").Add<Player>();
-        Object& kit = Scenes::Active().CreateObject("Pistol");
-        kit.SetActive(false);
-        Object& muzzle = Scenes::Active().CreateObject("Muzzle", &kit);
-        muzzle.transform.SetPosition({0, 1.5f, 0.5f});
-        auto& controller = kit.Add<WeaponController>();
-        controller.Attacks[0].AttackSpawnPoint = &muzzle;
-        controller.SetEnabled(false);
-        Object& model = Scenes::Active().CreateObject("Model", &kit);
-        model.Add<BoxCollider>(Vec3{0.1f, 0.2f, 0.3f});
-        model.Add<Rigidbody>().isKinematic = true;
-        weapon = &model.Add<Weapon>();
-        kit.SetActive(true);
+        weapon = &Gun({0, 0, 0});
         Object& target = Scenes::Active().CreateObject("Enemy");
         target.tag = "Enemy";
         target.transform.SetPosition({0, 0.6f, 10});
@@ -57,20 +34,8 @@ protected:
         holder->WeaponInHands = weapon;
         Physics::SyncTransforms();
     }
-    void TearDown() override {
-        InstallPreferences(nullptr);
-        PlayerUpdate::ClearProfile();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime.Step(kStep);
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
     void Aim() { holder->SetEnemyObjInCrosshair(&enemy->Owner()); }
 
-    static constexpr float kStep = 0.02f;
-    Runtime runtime;
-    PhysicsWorld world;
-    MemoryPreferences store;
     Player* holder = nullptr;
     Weapon* weapon = nullptr;
     DamageLog* enemy = nullptr;
