@@ -5,6 +5,7 @@
 #include "HeroTestScene.h"
 
 #include "content/hud/Hud.h"
+#include "content/levels/FollowCamera.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +25,7 @@
 #include "world/guns/Weapon.h"
 #include "world/player/BossTargets.h"
 #include "world/player/Player.h"
+#include "world/player/VirtualCamera.h"
 
 namespace Wavebreak {
 namespace {
@@ -58,6 +60,7 @@ protected:
         RegisterHud();
         Scene& scene = Scenes::Active();
         hud = AddLevelHud(scene).Get<Halvorn::Brask::Scripts::UIManager>();
+        follow = &LevelBuild::AddFollowCamera(scene);
         Object& body = SpawnHero(scene, 0, {0, 0.02f, 0});
         auto& controller = AddHeroController(body);
         rig = &AttachHeroCamera(body, controller, false);
@@ -128,6 +131,7 @@ protected:
     Player* hero = nullptr;
     Weapon* weapon = nullptr;
     Object* muzzle = nullptr;
+    Object* follow = nullptr;
     Vec3 along{0, 0, 1};
 };
 
@@ -137,9 +141,18 @@ TEST_F(HeroAim, AnAimedEnemyIsTargetedAndShotWithoutAnyAttackInput) {
     EXPECT_EQ(hero->EnemyObjInCrosshair(), &enemy.Owner());
     ASSERT_EQ(enemy.hits.size(), 1u);
     EXPECT_EQ(enemy.hits[0], weapon->damage);
+    // The rig hands the view to the follow camera, which frames the enemy.
+    Frames(2);
+    EXPECT_TRUE(follow->ActiveSelf());
+    const Vec3 toEnemy = Normalized(enemy.Owner().transform.Position() - View().GetTransform().Position());
+    EXPECT_GT(Dot(View().GetTransform().Forward(), toEnemy), 0.99f);
+    const float lens = follow->Get<VirtualCamera>()->fieldOfView;
+    EXPECT_FLOAT_EQ(View().fieldOfView, lens);
     weapon->Controller()->isAimEnabled = false;
     Frames(1);
     EXPECT_EQ(hero->EnemyObjInCrosshair(), nullptr) << "the target lasts only while aiming";
+    EXPECT_FALSE(follow->ActiveSelf());
+    EXPECT_NE(View().fieldOfView, lens) << "the rig has its own lens back";
 }
 
 TEST_F(HeroAim, TheCrosshairFollowsNearWallsAndReturnsToTheCentreBeyond) {
