@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/levels/TutorialTexts.h"
+#include "content/theme/Surfaces.h"
 #include "content/theme/Theme.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -23,8 +24,9 @@ constexpr Vec2 kTutorialPanel{1500, 820};
 constexpr Vec2 kWideButton{520, 140};
 constexpr Vec2 kLine{1220, 130};
 constexpr float kLineIcon = 96;
-/// Half the distance between the middles of two buttons side by side.
-constexpr float kButtonsApart = 280;
+/// Two buttons side by side on a result dialog, and half the distance between their middles.
+constexpr Vec2 kPairButton{440, 140};
+constexpr float kButtonsApart = 250;
 
 void AddPause(Widget screen, Button* pauseButton) {
     Widget panel = screen.Dialog("PausePage", kPauseDialog);
@@ -64,12 +66,14 @@ void AddReborn(Widget screen) {
     panel.Picture("Picture", Icons::Heart(), 200, Palette::kRed).At(Anchor::kTop, {0, -90});
     Widget line = panel.Text("Text", {}, FontSize::kHeading).At(Anchor::kCentre, {0, -40}, {920, 110});
     line.Get<Label>().inlineSprites = {Pictures::Chip()};
+    // A sunken key behind the revive button shows how much of the offer has run out.
+    panel.Fill("RebornWell", Palette::kWell, Surfaces::Key()).At(Anchor::kBottom, {-kButtonsApart, 56}, kPairButton);
     Widget revive = panel.TextButton("RebornBtn", Tr("Revive"), Icons::Video(), Palette::kGreen)
-                        .At(Anchor::kBottom, {-kButtonsApart, 56}, kWideButton)
+                        .At(Anchor::kBottom, {-kButtonsApart, 56}, kPairButton)
                         .Shortcut(Key::Return);
     revive.Get<Image>().fill = Image::Fill::Horizontal;
     Widget leave = panel.TextButton("ContinueBtn", Tr("Continue"), Icons::Next(), Palette::kBlue)
-                       .At(Anchor::kBottom, {kButtonsApart, 56}, kWideButton)
+                       .At(Anchor::kBottom, {kButtonsApart, 56}, kPairButton)
                        .Shortcut(Key::Escape);
     RebornPageManager& page = panel.Parent().Add<RebornPageManager>();
     page._rebornBtn = revive.Get<Button>();
