@@ -19,15 +19,26 @@ public:
     static bool IsBossActived() { return isBossActived; }
     static void SetIsBossActived(bool value) { isBossActived = value; }
 
+    /// A run pays out once, whichever way it ends (the final death, leaving the revive page, the win): true for the
+    /// first caller of a run, which then sends what is due, and false for every later one.
+    static bool SettleRun() {
+        if (runSettled) return false;
+        runSettled = true;
+        return true;
+    }
+    static bool IsRunSettled() { return runSettled; }
+
     /// Back to an empty run, as on the finish's first frame.
     static void ResetRunTotals() {
         AllDamage = 0;
         MoneyCount = 0;
         isBossActived = false;
+        runSettled = false;
     }
 
 private:
     static inline bool isBossActived = false;
+    static inline bool runSettled = false;
 };
 
 }  // namespace Wavebreak

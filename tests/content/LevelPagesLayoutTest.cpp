@@ -39,9 +39,12 @@ protected:
 // Every page and its controls lie on screen; the tutorial's lines keep clear of its button and box.
 TEST_P(LevelPagesLayout, PagesFitFrom4By3To21By9) {
     const Vec2 screen(GetParam());
-    for (const char* page : {"PausePage", "WinPage", "LosePage", "Tutorial"}) Find(page).SetActive(true);
-    for (const char* name : {"ContinueBtn", "PausePage/Panel", "WinPage/Panel", "LosePage/Panel"})
+    for (const char* page : {"PausePage", "WinPage", "LosePage", "RebornPage", "Tutorial"}) Find(page).SetActive(true);
+    for (const char* name : {"ContinueBtn", "PausePage/Panel", "WinPage/Panel", "LosePage/Panel", "RebornPage/Panel",
+                             "RebornPage/Panel/RebornBtn", "RebornPage/Panel/ContinueBtn"})
         EXPECT_TRUE(Inside(Area(name), screen)) << name;
+    EXPECT_FALSE(Overlap(Area("RebornPage/Panel/RebornBtn"), Area("RebornPage/Panel/ContinueBtn")));
+    EXPECT_FALSE(Overlap(Area("RebornPage/Panel/Text"), Area("RebornPage/Panel/RebornBtn")));
     for (const char* language : {"RU", "EN"}) {
         for (const char* number : {"1", "2"}) {
             const std::string page = std::string("Page") + number + language;

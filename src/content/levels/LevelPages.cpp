@@ -3,12 +3,15 @@
 #include <string>
 
 #include "content/levels/TutorialTexts.h"
+#include "content/theme/Surfaces.h"
 #include "content/theme/Theme.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "platform/Device.h"
 #include "world/pages/LosePageManager.h"
 #include "world/pages/Pause.h"
+#include "world/pages/RebornPageManager.h"
 #include "world/pages/TutorialManager.h"
 #include "world/pages/WinPageManager.h"
 
@@ -21,6 +24,9 @@ constexpr Vec2 kTutorialPanel{1500, 820};
 constexpr Vec2 kWideButton{520, 140};
 constexpr Vec2 kLine{1220, 130};
 constexpr float kLineIcon = 96;
+/// Two buttons side by side on a result dialog, and half the distance between their middles.
+constexpr Vec2 kPairButton{440, 140};
+constexpr float kButtonsApart = 250;
 
 void AddPause(Widget screen, Button* pauseButton) {
     Widget panel = screen.Dialog("PausePage", kPauseDialog);
@@ -49,6 +55,30 @@ void AddResult(Widget screen, const char* name, const char* title, Sprite pictur
     Page& page = panel.Parent().Add<Page>();
     page._gettedText = line.Get<Label>();
     page._menuBtn = menuBtn.Get<Button>();
+    panel.Parent().Hidden();
+}
+
+/// The first death's page: the money so far, a revive for a video whose button drains as the offer runs out, and
+/// the way on to the menu.
+void AddReborn(Widget screen) {
+    Widget panel = screen.Dialog("RebornPage", kResultDialog);
+    panel.Title("SecondChance", Palette::kTeal);
+    panel.Picture("Picture", Icons::Heart(), 200, Palette::kRed).At(Anchor::kTop, {0, -90});
+    Widget line = panel.Text("Text", {}, FontSize::kHeading).At(Anchor::kCentre, {0, -40}, {920, 110});
+    line.Get<Label>().inlineSprites = {Pictures::Chip()};
+    // A sunken key behind the revive button shows how much of the offer has run out.
+    panel.Fill("RebornWell", Palette::kWell, Surfaces::Key()).At(Anchor::kBottom, {-kButtonsApart, 56}, kPairButton);
+    Widget revive = panel.TextButton("RebornBtn", Tr("Revive"), Icons::Video(), Palette::kGreen)
+                        .At(Anchor::kBottom, {-kButtonsApart, 56}, kPairButton)
+                        .Shortcut(Key::Return);
+    revive.Get<Image>().fill = Image::Fill::Horizontal;
+    Widget leave = panel.TextButton("ContinueBtn", Tr("Continue"), Icons::Next(), Palette::kBlue)
+                       .At(Anchor::kBottom, {kButtonsApart, 56}, kPairButton)
+                       .Shortcut(Key::Escape);
+    RebornPageManager& page = panel.Parent().Add<RebornPageManager>();
+    page._rebornBtn = revive.Get<Button>();
+    page._continueBtn = leave.Get<Button>();
+    page._gettedText = line.Get<Label>();
     panel.Parent().Hidden();
 }
 
@@ -113,6 +143,7 @@ void AddLevelPages(Scene& scene, Button* pauseButton) {
     AddPause(screen, pauseButton);
     AddResult<WinPageManager>(screen, "WinPage", "Victory", Pictures::Experience(), Palette::kGold);
     AddResult<LosePageManager>(screen, "LosePage", "Defeat", Icons::Skull(), Palette::kRed);
+    AddReborn(screen);
     AddTutorial(screen);
     root.SetActive(true);
 }

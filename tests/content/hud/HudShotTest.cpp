@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "content/Scenes.h"
+#include "content/ShotHost.h"
 #include "content/hud/Hud.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Object.h"
@@ -37,15 +36,8 @@ protected:
 TEST_P(HudShotTest, TheHudDrawsOverTheSceneWithItsHealthBarInGreen) {
     Device::current.platform = GetParam().platform;
     std::string error;
-    Host::Settings settings;
-    settings.size = GetParam().size;
-    settings.drawEveryFrame = false;
-    settings.vsync = false;
-    auto host = Host::Open(settings, error);
+    auto host = OpenShotHost(GetParam().size, error);
     ASSERT_TRUE(host) << error;
-    RegisterScenes();
-    Scenes::Load("HeroStage");
-    host->Step(1.0f / 60);
     auto& hud = *AddLevelHud(Scenes::Active()).Get<Kit::UIManager>();
     hud.ActivateCharacterUI();
     hud.ShowMobileButtons(Device::IsPhone());
@@ -54,8 +46,7 @@ TEST_P(HudShotTest, TheHudDrawsOverTheSceneWithItsHealthBarInGreen) {
     for (int i = 0; i < 90; ++i) host->Step(1.0f / 60);
     const std::optional<Pixels> shot = host->Shot();
     ASSERT_TRUE(shot && !shot->Empty());
-    const char* folder = std::getenv("HUD_SHOTS");
-    const std::filesystem::path file = std::filesystem::path(folder ? folder : testing::TempDir()) / GetParam().file;
+    const std::filesystem::path file = ShotFile("HUD_SHOTS", GetParam().file);
     EXPECT_TRUE(shot->SavePng(file)) << file;
     const Rect bar = hud.CharacterUI.HealthBar->Area().ScreenRect();
     const Color drawn = shot->At(int(bar.min.x + bar.Size().x * 0.3f), int(bar.Centre().y));

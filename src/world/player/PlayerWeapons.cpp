@@ -1,0 +1,181 @@
+// The weapon on the ground in reach, the HUD weapon panel, and the hand layer and footsteps the clips call.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Slider.h"
+#include "kit/controller/Controller.h"
+#include "kit/weapons/WeaponController.h"
+#include "services/effects/SmoothHide.h"
+#include "services/sound/PlayerSoundManager.h"
+#include "services/sound/WeaponSoundManager.h"
+#include "services/text/Translation.h"
+#include "world/guns/Weapon.h"
+#include "world/guns/WeaponNames.h"
+#include "world/guns/WeaponStats.h"
+#include "world/player/Player.h"
+#include "world/player/VirtualCamera.h"
+
+namespace Wavebreak {
+namespace {
+
+constexpr int kHandLayer = 1;
+/// The reload hand clip's length, seconds; it is stretched to the weapon's reload time.
+constexpr double kHandClipSeconds = 3.667;
+constexpr float kHandLayerRecheck = 0.1f;
+constexpr float kFootstepThreshold = 0.3f;
+constexpr Color kEndlessColour{0, 1, 0, 1};
+constexpr Color kLabelColour{1, 1, 1, 1};
+constexpr Color kHealthFill{1, 0.4292453f, 0.4292453f, 1};
+/// The health bar's fill is the first child of the slider's second child.
+constexpr size_t kFillTrack = 1;
+/// A titan's weapons lie on the ground at twice their size.
+constexpr float kTitanWeaponScale = 2;
+
+void Write(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void Paint(const Ref<Label>& label, Color color) {
+    if (label) label->color = color;
+}
+
+Image* HealthFill(const Slider* slider) {
+    if (!slider || slider->Owner().ChildCount() <= kFillTrack) return nullptr;
+    const Object& track = slider->Owner().Child(kFillTrack);
+    return track.ChildCount() > 0 ? track.Child(0).Get<Image>() : nullptr;
+}
+
+}  // namespace
+
+void Player::ShowWeaponPick(Weapon& weapon, WeaponType weaponType, int magazineSize) {
+    weaponOnGround = &weapon;
+    if (weapon.FirstPick()) {
+        Ammo(weaponType) += 2 * magazineSize;
+        if (WeaponInHands) WeaponInHands->UpdateBulletsUI();
+    }
+    // The first weapon is taken by walking onto it; later ones are offered on the gun button.
+    if (!WeaponInHands) {
+        TakeGun();
+        return;
+    }
+    if (Button* button = gunButton.Get()) {
+        button->Owner().SetActive(true);
+        button->interactable = true;
+    }
+}
+
+void Player::HideWeaponPick() {
+    if (Button* button = gunButton.Get())
+        if (auto* fade = button->Owner().Get<SmoothHide>()) fade->Hide(button);
+    weaponOnGround = nullptr;
+}
+
+void Player::TakeGun() {
+    if ((WeaponInHands && WeaponInHands->IsReloading()) || godMod) return;
+    DropWeaponFromHands();
+    if (Weapon* offered = weaponOnGround.Get()) {
+        offered->Take(*this);
+        WeaponInHands = offered;
+        HideWeaponPick();
+    }
+    Weapon* weapon = WeaponInHands.Get();
+    if (!weapon) return;
+    // The kit inventory's pick-up, which puts the kit weapon object into the right hand, and the skin's own hand
+    // placement from the kit weapon's placement list are not wired yet: the kit offers neither so far.
+    if (animator) animator->SetInteger("State", weapon->MoveAnimIndex());
+    if (WeaponSoundManager* sounds = weapon->SoundManager()) sounds->PlayPickupSound();
+    if (auto* kit = weapon->Controller()) {
+        kit->isAimEnabled = false;
+        kit->settingsSlotIndex = selectedSkinId;
+        Object& model = weapon->Owner();
+        const Transform& holder = kit->GetTransform();
+        model.SetParent(kit->Owner().Parent(), false);
+        model.transform.SetPositionAndRotation(holder.Position(), holder.Rotation());
+    }
+}
+
+void Player::DropWeaponFromHands() {
+    Weapon* weapon = WeaponInHands.Get();
+    if (!weapon) return;
+    weapon->TurnOffReload();
+    auto* kit = weapon->Controller();
+    if (kit) kit->isAimEnabled = false;
+    const Vec3 at = weaponOnGround ? weaponOnGround->Owner().transform.Position() : GetTransform().Position();
+    weapon->Drop(at);
+    if (VirtualCamera) VirtualCamera->Owner().SetActive(false);
+    if (Controller && Controller->inventoryManager) Controller->inventoryManager->DropWeapon(false);
+    if (Object* kitObject = weapon->Owner().Parent())
+        kitObject->transform.SetLocalScale(Vec3{isTitan ? kTitanWeaponScale : 1.0f});
+    WeaponInHands = nullptr;
+}
+
+void Player::UpdateWeaponInfo(WeaponType weaponType, float fireRate, float reloadTime, float damage, int currentAmmo,
+                              int magazineSize) {
+    const WeaponUiData& ui = weaponUiData;
+    if (ui.gunInfoObject) ui.gunInfoObject->SetActive(true);
+    Write(ui.gunName, Translate(WeaponNames::Key(weaponType)));
+    const auto picture = static_cast<size_t>(weaponType);
+    if (ui.gunImage && picture < ui.gunSprites.size()) ui.gunImage->sprite = ui.gunSprites[picture];
+    Write(ui.fireRate, fmt::format("{}", WeaponStats::ShotsLabel(fireRate)));
+    Write(ui.reloadTime, fmt::format("{}", reloadTime));
+    Write(ui.damage, fmt::format("{}", damage));
+    const bool endless = currentAmmo == kEndlessMarker && magazineSize == kEndlessMarker;
+    if (endless)
+        Write(ui.bullets, "∞<size=35> / ∞</size>");
+    else
+        UpdateWeaponBulletsUi(currentAmmo, weaponType);
+    const Color labels = endless ? kEndlessColour : kLabelColour;
+    Paint(ui.bullets, labels);
+    Paint(ui.fireRate, labels);
+    if (Image* fill = HealthFill(healthSlider.Get())) fill->color = endless ? kEndlessColour : kHealthFill;
+    godMod = endless;
+}
+
+void Player::UpdateWeaponBulletsUi(int currentAmmo, WeaponType weaponType) {
+    Write(weaponUiData.bullets, fmt::format("{}<size=35> / {}</size>", currentAmmo, Ammo(weaponType)));
+}
+
+void Player::PlayReloadAnimation() {
+    if (!animator || !WeaponInHands) return;
+    animator->SetLayerWeight(kHandLayer, 1);
+    animator->SetInteger("Hand State", 0);
+    animator->SetFloat("AnimatorMultiplier",
+                       static_cast<float>(kHandClipSeconds / static_cast<double>(WeaponInHands->GetReloadTime())));
+}
+
+void Player::DisableHandLayer() {
+    // Without a weapon there is no reload to wait for.
+    if (WeaponInHands && WeaponInHands->IsReloading()) {
+        Invoke("DisableHandLayer", kHandLayerRecheck, [this] { DisableHandLayer(); });
+        return;
+    }
+    if (!animator) return;
+    animator->SetLayerWeight(kHandLayer, 0);
+    animator->SetInteger("Hand State", -1);
+}
+
+void Player::PlayFootstepSound() {
+    if (!animator || !soundManager) return;
+    if (std::abs(animator->GetFloat("Horizontal")) > kFootstepThreshold ||
+        std::abs(animator->GetFloat("Vertical")) > kFootstepThreshold)
+        soundManager->PlayFootstepSound(audioSource);
+}
+
+bool Player::OnMessage(const Message& message) {
+    if (message.name == "DisableHandLayer") {
+        DisableHandLayer();
+        return true;
+    }
+    if (message.name == "PlayFootstepSound") {
+        PlayFootstepSound();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Wavebreak
