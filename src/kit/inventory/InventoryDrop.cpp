@@ -106,6 +106,12 @@ Routine InventoryManager::DropTimeOut(Ref<Object> dropped) {
 void InventoryManager::PlaceWeaponInInventory(Object& weapon, int slotNumber, bool autoApply) {
     if (slotNumber < 0 || slotNumber >= kSlotCount || !Controller) return;
     auto* controller = weapon.Get<Scripts::WeaponController>();
+    if (Object* hand = Controller->BodyObjects.RightHand.Get(); hand && weapon.Parent() != hand)
+        weapon.SetParent(hand, true);
+    if (controller) {
+        controller->Controller = Controller;
+        controller->WeaponManager = this;
+    }
     Entry entry{.weapon = &weapon};
     ++allWeaponsCount;
     const std::string ammo = controller ? controller->A().ammoName : std::string{};
@@ -116,7 +122,6 @@ void InventoryManager::PlaceWeaponInInventory(Object& weapon, int slotNumber, bo
     slot.weaponSlotInGame.push_back(std::move(entry));
     slot.currentWeaponInSlot = int(slot.weaponSlotInGame.size()) - 1;
     if (hasAnyWeapon && !autoApply) {
-        if (controller) controller->Controller = Controller;
         weapon.SetActive(false);
     } else {
         if (!hasAnyWeapon) currentSlot = slotNumber;

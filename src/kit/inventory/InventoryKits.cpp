@@ -111,12 +111,17 @@ void InventoryManager::Punch() {
 
 void InventoryManager::MeleeAttackTimeout() {
     _rateOfAttack += Time::DeltaTime();
-    if (animationIndex < 0 || size_t(animationIndex) >= fistAttackHandsAnimations.size()) return;
-    const WeaponsHelper::ClipPtr& clip = fistAttackHandsAnimations[size_t(animationIndex)];
-    const float pose = Controller->TypeOfCamera == CameraType::ThirdPerson ? RateOfAttack * kThirdPersonPoseShare
-                                                                           : WeaponsHelper::ClipLength(clip);
-    if (activateMeleeTimer && _rateOfAttack > pose) DisablePunchAttack();
-    if (activateMeleeTimer && _rateOfAttack > RateOfAttack) {
+    if (!activateMeleeTimer) return;
+    // The pose ends with the hands clip, or at half the rate in third person; a missing clip skips only this step.
+    const bool thirdPerson = Controller->TypeOfCamera == CameraType::ThirdPerson;
+    const bool hasClip = animationIndex >= 0 && size_t(animationIndex) < fistAttackHandsAnimations.size() &&
+                         fistAttackHandsAnimations[size_t(animationIndex)];
+    if (hasClip || thirdPerson) {
+        const float pose = thirdPerson ? RateOfAttack * kThirdPersonPoseShare
+                                       : WeaponsHelper::ClipLength(fistAttackHandsAnimations[size_t(animationIndex)]);
+        if (_rateOfAttack > pose) DisablePunchAttack();
+    }
+    if (_rateOfAttack > RateOfAttack) {
         MeleeColliders("off");
         activateMeleeTimer = false;
     }

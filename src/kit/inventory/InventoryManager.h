@@ -15,6 +15,7 @@
 #include "kit/controller/CharacterPeers.h"
 #include "kit/inventory/HandsLink.h"
 #include "kit/weapons/Attack.h"
+#include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
 
 namespace Engine {

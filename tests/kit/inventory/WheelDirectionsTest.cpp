@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "kit/inventory/InventoryManager.h"
+
+namespace Halvorn::Brask::Scripts {
+namespace {
+
+TEST(WheelDirections, TheStickPointsAtTheFirstSlotWithinItsToleranceWhateverItsLength) {
+    const std::vector<std::tuple<Vec2, int>> cases{
+        {{0, 1}, 1},       {{0.35f, 0.94f}, 1}, {{0.6f, 0.8f}, 2}, {{1, 0}, 3},        {{0.7f, -0.7f}, 4},
+        {{0, -1}, 5},      {{-0.7f, -0.7f}, 6}, {{-1, 0}, 7},      {{-0.7f, 0.7f}, 0}, {{0, 0}, -1},
+        {{0.2f, 0.1f}, 2}, {{0.02f, 0.1f}, 1},  {{0.5f, 0.1f}, 3},
+    };
+    for (const auto& [stick, slot] : cases) EXPECT_EQ(UIHelper::WheelSlot(stick), slot) << stick.x << ", " << stick.y;
+}
+
+}  // namespace
+}  // namespace Halvorn::Brask::Scripts
