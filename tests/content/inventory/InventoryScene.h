@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "kit/inventory/InventoryManager.h"
 #include "kit/weapons/WeaponController.h"
@@ -36,7 +37,7 @@ protected:
         RegisterHud();
     }
 
-    /// An inactive weapon template with a box collider and one attack of that kind.
+    /// An inactive weapon template with a box collider, a picture and one attack of that kind.
     Object& Template(const std::string& name, Type type = Type::Bullets, float ammo = 12, int weight = 5) {
         Object& weapon = Engine::Scenes::Active().CreateObject(name);
         weapon.SetActive(false);
@@ -45,6 +46,7 @@ protected:
         controller.Attacks.front().AttackType = type;
         controller.Attacks.front().inventoryAmmo = ammo;
         controller.weaponWeight = weight;
+        controller.weaponImage = Engine::Texture::FromPixels(Engine::Pixels::Filled(2, 2, Engine::kWhite));
         templates.push_back(&weapon);
         return weapon;
     }
