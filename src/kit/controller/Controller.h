@@ -166,6 +166,7 @@ public:
     void Jump();
 
     Animator* GetAnimator() const override;
+    bool PickUpTooltipShown() const override;
 
 protected:
     void OnCreate() override;

@@ -6,7 +6,6 @@
 #include "kit/inventory/InventoryManager.h"
 #include "kit/inventory/InventoryPanel.h"
 #include "kit/weapons/WeaponController.h"
-#include "kit/weapons/WeaponPeers.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -35,12 +34,8 @@ void InventoryManager::UIAim() {
 }
 
 void InventoryManager::UIReload() {
-    if (!WeaponController) return;
     // The game's gun decides whether a reload happens and starts the kit weapon's own.
-    if (GameWeapon* gun = WeaponController->GameGun())
-        gun->Reload();
-    else
-        WeaponController->ReloadButton();
+    if (WeaponController) WeaponController->ReloadButton();
 }
 
 void InventoryManager::UIChangeAttackType() {

@@ -79,6 +79,8 @@ public:
     WeaponsHelper::SoundPtr fistAttackAudio;
     Ref<BoxCollider> LeftHandCollider, RightHandCollider;
     std::shared_ptr<Material> trailMaterial;
+    /// The shared target of weapon scope screens, made with the first scoped weapon.
+    std::shared_ptr<Texture> ScopeScreenTexture;
     Vec3 DropDirection{0, 0, 0};  ///< Not read.
     Ref<Scripts::Controller> Controller;
     Ref<Scripts::WeaponController> WeaponController;
@@ -214,6 +216,7 @@ private:
     bool Blocked(bool attackOnlyForNonGrenade) const;
     // Taking.
     void DressForWeapon(Scripts::WeaponController& weapon);
+    void PrepareScope(Scripts::WeaponController& weapon);
     void StartTake(bool isGrenade);
     Routine TakeWeapon(bool isGrenade);
     Routine ShootingTimeout();

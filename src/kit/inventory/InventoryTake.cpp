@@ -1,5 +1,9 @@
 // Taking: the weapon in hand, its take sequence and the wait for the upper body's idle, and empty hands.
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "kit/Helper.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
@@ -16,6 +20,7 @@ using CameraType = CharacterHelper::CameraType;
 constexpr float kSpeedPerWeight = 0.03f;
 constexpr float kGrenadeIdleFade = 0.5f;
 constexpr int kHandLayer = 1;
+constexpr int kScopeTextureSize = 1024;
 
 }  // namespace
 
@@ -58,6 +63,7 @@ void InventoryManager::DressForWeapon(Scripts::WeaponController& weapon) {
     Helper::ChangeLayersRecursively(weapon.GetTransform(), Helper::kCharacterLayer);
     SetAnimBool("HasWeaponTaken", false);
     currentIKWeight = 0;
+    PrepareScope(weapon);
     UIManager* hud = Hud();
     if (weapon.useAimTexture && hud && hud->CharacterUI.aimPlaceholder) {
         hud->CharacterUI.aimPlaceholder->sprite = Sprite(weapon.aimCrosshairTexture);
@@ -66,6 +72,13 @@ void InventoryManager::DressForWeapon(Scripts::WeaponController& weapon) {
             hud->rightFillImageComponent->color = weapon.fillColor;
         }
     }
+}
+
+void InventoryManager::PrepareScope(Scripts::WeaponController& weapon) {
+    if (!weapon.useScope || !weapon.ScopeScreen) return;
+    if (!ScopeScreenTexture) ScopeScreenTexture = Texture::RenderTarget(kScopeTextureSize, kScopeTextureSize);
+    if (auto* screen = weapon.ScopeScreen->Get<MeshRenderer>(); screen && screen->GetMaterial())
+        screen->GetMaterial()->texture = ScopeScreenTexture;
 }
 
 bool InventoryManager::HandsIKOff() const {
