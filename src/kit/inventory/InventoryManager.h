@@ -226,6 +226,7 @@ private:
     bool HandsIKOff() const;
     // The wheel.
     void StepIndex(int& index, int count, int by);
+    void StepInventoryValue(std::string_view type, int by);
     void ColorSlot(int slot, std::string_view look);
     void ShowPanel(std::string_view part);
     // Kits.

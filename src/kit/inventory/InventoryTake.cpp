@@ -57,8 +57,10 @@ void InventoryManager::DressForWeapon(Scripts::WeaponController& weapon) {
     ResetAnimatorParameters();
     SetWeaponAnimations(false, Controller->TypeOfCamera);
     if (CameraController* rig = Rig()) rig->InitializeHeadBobbingValues(&weapon);
-    if (Controller->TypeOfCamera != CameraType::FirstPerson && !Controller->isRemoteCharacter && !HandsIKOff())
+    if (Controller->TypeOfCamera != CameraType::FirstPerson && !Controller->isRemoteCharacter && !HandsIKOff()) {
+        StopRoutine("ChangeAnimatorLayers");
         StartRoutine(ChangeAnimatorLayers(1), "ChangeAnimatorLayers");
+    }
     currentWeapon = &weapon.Owner();
     Helper::ChangeLayersRecursively(weapon.GetTransform(), Helper::kCharacterLayer);
     SetAnimBool("HasWeaponTaken", false);

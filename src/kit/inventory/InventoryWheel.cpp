@@ -78,31 +78,24 @@ void InventoryManager::StepIndex(int& index, int count, int by) {
 }
 
 void InventoryManager::UpInventoryValue(std::string_view type) {
-    if (type == "weapon") {
-        auto& slot = slots[size_t(currentSlot)];
-        StepIndex(slot.currentWeaponInSlot, int(slot.weaponSlotInGame.size()), 1);
-        ShowPanel("weapon");
-        SelectWeaponInInventory(currentSlot);
-    } else if (type == "health") {
-        StepIndex(currentHealthKit, int(HealthKits.size()), 1);
-        ShowPanel("health");
-    } else if (type == "ammo") {
-        if (const Entry* entry = EntryInHand()) StepIndex(currentAmmoKit, int(entry->WeaponAmmoKits.size()), 1);
-        ShowPanel("ammo");
-    }
+    StepInventoryValue(type, 1);
 }
 
 void InventoryManager::DownInventoryValue(std::string_view type) {
+    StepInventoryValue(type, -1);
+}
+
+void InventoryManager::StepInventoryValue(std::string_view type, int by) {
     if (type == "weapon") {
         auto& slot = slots[size_t(currentSlot)];
-        StepIndex(slot.currentWeaponInSlot, int(slot.weaponSlotInGame.size()), -1);
+        StepIndex(slot.currentWeaponInSlot, int(slot.weaponSlotInGame.size()), by);
         ShowPanel("weapon");
         SelectWeaponInInventory(currentSlot);
     } else if (type == "health") {
-        StepIndex(currentHealthKit, int(HealthKits.size()), -1);
+        StepIndex(currentHealthKit, int(HealthKits.size()), by);
         ShowPanel("health");
     } else if (type == "ammo") {
-        if (const Entry* entry = EntryInHand()) StepIndex(currentAmmoKit, int(entry->WeaponAmmoKits.size()), -1);
+        if (const Entry* entry = EntryInHand()) StepIndex(currentAmmoKit, int(entry->WeaponAmmoKits.size()), by);
         ShowPanel("ammo");
     }
 }
