@@ -48,6 +48,12 @@ TEST_F(InventorySlots, AWeaponCannotAttackUntilTheUpperBodyIsBackInIdle) {
     EXPECT_FALSE(inventory->WeaponController->canAttack) << "taking";
     UntilReady();
     EXPECT_TRUE(inventory->WeaponController->canAttack);
+    // The upper-body layer's state machine runs at weight 0 too, so a take there still ends.
+    controller->GetAnimator()->SetLayerWeight(1, 0);
+    inventory->ActivateWeapon(0, false);
+    EXPECT_FALSE(inventory->WeaponController->canAttack);
+    UntilReady();
+    EXPECT_TRUE(inventory->WeaponController->canAttack);
 }
 
 struct SwitchCase {
