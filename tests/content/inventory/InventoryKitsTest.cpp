@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "kit/BodyPartCollider.h"
 
 namespace Wavebreak::InventoryTests {
 namespace {
@@ -104,6 +106,37 @@ TEST_F(InventoryKits, FistsPunchWithTheFistDamageAtTheirRateAndSwitchTheHandVolu
     EXPECT_FALSE(left.Enabled()) << "off once the rate has passed";
     EXPECT_FALSE(right.Enabled());
     EXPECT_FALSE(inventory->activateMeleeTimer);
+}
+
+TEST_F(InventoryKits, APunchThatReachesAnotherCharacterTakesTheFistDamageOnce) {
+    Spawn({{{}, true}});
+    Object& hand = *controller->BodyObjects.RightHand;
+    auto& fist = hand.Add<Engine::BoxCollider>(Engine::Vec3{0.15f});
+    fist.SetTrigger(true);
+    hand.tag = "Melee Collider";
+    inventory->RightHandCollider = &fist;
+    inventory->MeleeColliders("off");
+    Object& victim = Engine::Scenes::Active().CreateObject("Victim");
+    auto& target = victim.Add<Kit::Controller>();
+    target.SetEnabled(false);
+    Object& zone = Engine::Scenes::Active().CreateObject("Victim body", &victim);
+    zone.Add<Engine::BoxCollider>(Engine::Vec3{0.8f});
+    auto& body = zone.Add<Engine::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    auto& part = zone.Add<Kit::BodyPartCollider>();
+    part.controller = &target;
+    part.bodyPart = Kit::BodyPartCollider::BodyPart::Body;
+    Frames(60);
+    // The victim stands round the fist as the hero idles.
+    zone.transform.SetPosition(hand.transform.Position());
+    Frames(2);
+    EXPECT_EQ(target.health, 100) << "the fist volume is off between punches";
+    inventory->Punch();
+    Frames(5);
+    EXPECT_EQ(target.health, 100 - inventory->FistDamage);
+    Frames(60);
+    EXPECT_EQ(target.health, 100 - inventory->FistDamage) << "one punch hits once";
 }
 
 TEST_F(InventoryKits, AThrownGrenadeIsReplacedUntilTheLastThenTheNextWeaponIsTaken) {
