@@ -94,7 +94,6 @@ void InventoryManager::SetLayerWeights() {
     const CameraType camera = Controller->TypeOfCamera;
     const bool melee = attack && attack->AttackType == Type::Melee;
     const bool aimsAlways = Controller->isAlwaysTpAimEnabled && !melee;
-    const float dt = Time::DeltaTime();
     if (camera == CameraType::ThirdPerson && !weapon.isReloadEnabled &&
         (hands.disableIkInNormalState || hands.disableIkInCrouchState) && setWeaponLayer && firstLayerSet) {
         SetLayerWeight(kHandsLayer, currentIKWeight);
@@ -106,24 +105,26 @@ void InventoryManager::SetLayerWeights() {
     }
     const bool ikOff = camera == CameraType::ThirdPerson &&
                        (Controller->isCrouch ? hands.disableIkInCrouchState : hands.disableIkInNormalState);
-    if (ikOff) {
-        if (weapon.isReloadEnabled || !hasWeaponTaken) {
-            setWeaponLayer = false;
-            SetLayerWeight(kHandsLayer, Toward(LayerWeight(kHandsLayer), 1, kLayerEaseRate, dt));
-        } else if (!setWeaponLayer) {
-            if (weapon.isAimEnabled || aimsAlways) {
-                if (currentIKWeight > kAimSet) setWeaponLayer = true;
-            } else {
-                SetLayerWeight(kHandsLayer, Toward(LayerWeight(kHandsLayer), 0, kLayerEaseRate, dt));
-                if (LayerWeight(kHandsLayer) < kLayerOff) {
-                    SetLayerWeight(kHandsLayer, 0);
-                    setWeaponLayer = true;
-                }
-            }
-        }
-    }
+    if (ikOff) EaseHandLayerWithoutIK(weapon.isAimEnabled || aimsAlways);
     SetLayerWeight(kComplementLayer,
                    camera == CameraType::FirstPerson || FistInHand() ? 0 : std::abs(LayerWeight(kHandsLayer) - 1));
+}
+
+void InventoryManager::EaseHandLayerWithoutIK(bool aims) {
+    const float dt = Time::DeltaTime();
+    if (WeaponController->isReloadEnabled || !hasWeaponTaken) {
+        // The hand layer carries the reload and the take while the hands are not held by IK.
+        setWeaponLayer = false;
+        SetLayerWeight(kHandsLayer, Toward(LayerWeight(kHandsLayer), 1, kLayerEaseRate, dt));
+    } else if (!setWeaponLayer && aims) {
+        if (currentIKWeight > kAimSet) setWeaponLayer = true;
+    } else if (!setWeaponLayer) {
+        SetLayerWeight(kHandsLayer, Toward(LayerWeight(kHandsLayer), 0, kLayerEaseRate, dt));
+        if (LayerWeight(kHandsLayer) < kLayerOff) {
+            SetLayerWeight(kHandsLayer, 0);
+            setWeaponLayer = true;
+        }
+    }
 }
 
 void InventoryManager::PlaceHandsAndHead(int layer) {

@@ -251,6 +251,7 @@ private:
     // IK.
     void AdvanceHandWeight();
     void SetLayerWeights();
+    void EaseHandLayerWithoutIK(bool aims);
     void PlaceHandsAndHead(int layer);
     // Frame.
     void FrameInputs();
