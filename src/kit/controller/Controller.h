@@ -183,6 +183,7 @@ public:
     void Jump();
 
     Animator* GetAnimator() const override;
+    bool PickUpTooltipShown() const override;
 
 protected:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -27,6 +28,11 @@ CharacterHud* FindOrMakeHud(Scene& scene) {
 }
 
 }  // namespace
+
+bool Controller::PickUpTooltipShown() const {
+    const auto* inventory = dynamic_cast<const WeaponInventory*>(inventoryManager.Get());
+    return inventory && inventory->PickUpTooltipEnabled();
+}
 
 void Controller::OnCreate() {
     inventoryManager = Owner().Get<CharacterInventory>();
