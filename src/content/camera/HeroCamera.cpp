@@ -75,6 +75,9 @@ Controller& AddHeroController(Engine::Object& hero) {
     controller.BodyObjects.Hips = bone(HumanBone::Hips);
     controller.BodyObjects.TopBody = bone(HumanBone::Spine);
     controller.BodyObjects.Head = bone(HumanBone::Head);
+    controller.BodyObjects.Chest = bone(HumanBone::Chest);
+    controller.BodyObjects.RightHand = bone(HumanBone::RightHand);
+    controller.BodyObjects.LeftHand = bone(HumanBone::LeftHand);
     return controller;
 }
 

@@ -19,8 +19,8 @@ using Pose = std::optional<HandsPose>;
 
 constexpr float kParallel = 0.999999f;
 constexpr float kRadiansToDegrees = 57.29578f;
-/// A transition that starts with no turn glides as if it had one degree to turn; with none its speed would be 0
-/// and the hands would never arrive, which holds aiming and weapon changes for good.
+/// The whole turn counts as at least the turn still to go, and at least a degree: a transition that starts with no
+/// turn would otherwise glide at speed 0 and never arrive, which holds aiming and weapon changes for good.
 constexpr float kMinTurn = 1;
 constexpr float kHalf = 0.5f;
 constexpr float kMinGlideSpeed = 0.05f;
@@ -85,7 +85,8 @@ float RotationAngle(const Quat& a, const Quat& b) {
 }
 
 float GlideSpeed(float desiredRotationAngle, float remainingAngle, float speed) {
-    const float v = std::max(desiredRotationAngle, kMinTurn) / std::max(remainingAngle, 1.0f) * kHalf * speed;
+    const float whole = std::max({desiredRotationAngle, remainingAngle, kMinTurn});
+    const float v = whole / std::max(remainingAngle, 1.0f) * kHalf * speed;
     return std::max(v, kMinGlideSpeed);
 }
 
