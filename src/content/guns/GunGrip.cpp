@@ -27,13 +27,17 @@ constexpr float kUpperArm = 0.28f, kForearm = 0.26f;
 constexpr Vec3 kPalm{0, -0.06f, 0.005f};
 constexpr float kChestUnderSpan = 0.1f, kChestDepth = 0.25f;
 constexpr float kTorsoTop = 0.5f, kTorsoBottom = -0.15f;
-constexpr float kStockClearance = 0.03f;
+constexpr float kGripClearance = 0.03f;
+/// A stock presses into the chest or the side no deeper than the first of these that lets both hands hold; the
+/// heroes' arms are too short, and a titan's chest too broad, for a stock held clear of the body with the other
+/// hand on the fore-end.
+constexpr std::array kStockPresses{0.07f, 0.12f, 0.2f};
 // An arm reaches at most this share of its length, so the elbow always keeps a bend, and at least the lower share.
-constexpr float kMostReach = 0.93f, kLeastReach = 0.45f;
+constexpr float kMostReach = 0.97f, kLeastReach = 0.4f;
 // How far the left hand may slide back from the support point toward the grip, in steps.
-constexpr std::array kSupportShares{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f};
+constexpr std::array kSupportShares{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f};
 // The search box of the grip, in default-body metres from the spine bone, and its step.
-constexpr float kSearchStep = 0.02f;
+constexpr float kSearchStep = 0.025f;
 constexpr Vec3 kSearchLow{-0.05f, -0.15f, 0.0f}, kSearchHigh{0.35f, 0.4f, 0.6f};
 // Where the left palm closes on a pistol: over the right hand's fingers, on the grip's left.
 constexpr Vec3 kPistolCup{-0.04f, -0.025f, 0.02f};
@@ -129,10 +133,12 @@ bool Reaches(Vec3 wrist, Vec3 shoulder, const Body& body) {
     return d <= kMostReach * body.arm && d >= kLeastReach * body.arm;
 }
 
-bool InsideTorso(Vec3 p, const Body& body) {
-    const float margin = kStockClearance * body.unit;
-    return std::abs(p.x) < body.chestHalfWidth + margin && p.y < kTorsoTop * body.unit &&
-           p.y > kTorsoBottom * body.unit && p.z < body.chestFront + margin;
+/// How deep a point lies inside the torso block, through its nearest face; 0 outside.
+float TorsoDepth(Vec3 p, const Body& body) {
+    const float u = body.unit;
+    const float depth = std::min(
+        {body.chestHalfWidth - std::abs(p.x), kTorsoTop * u - p.y, p.y - kTorsoBottom * u, body.chestFront - p.z});
+    return std::max(depth, 0.0f);
 }
 
 /// Both hands' wrists for a gun placement, with the left palm at `share` of the way to the support point.
@@ -152,10 +158,11 @@ Wrists WristsFor(const Place& gun, const Hold& hold, float share, const Body& bo
             WristFor(point, LeftHandTurn(point, gun, body), body)};
 }
 
-bool Fits(const Place& gun, const Hold& hold, const Wrists& hands, const Body& body) {
+bool Fits(const Place& gun, const Hold& hold, const Wrists& hands, float press, const Body& body) {
     return Reaches(hands.right.position, body.rightShoulder, body) &&
-           Reaches(hands.left.position, body.leftShoulder, body) && !InsideTorso(gun.Apply(hold.gun.stock), body) &&
-           !InsideTorso(gun.Apply(hold.grip.Centre()), body);
+           Reaches(hands.left.position, body.leftShoulder, body) &&
+           TorsoDepth(gun.Apply(hold.gun.stock), body) <= press * body.unit &&
+           TorsoDepth(gun.Apply(hold.grip.Centre()) - Vec3{0, 0, kGripClearance * body.unit}, body) == 0;
 }
 
 struct Found {
@@ -167,24 +174,25 @@ struct Found {
 std::optional<Found> Search(const Hold& hold, const Quat& turn, const Preference& want, const Body& body) {
     const Vec3 low = kSearchLow * body.unit, high = kSearchHigh * body.unit;
     const float step = kSearchStep * body.unit;
-    for (float share : kSupportShares) {
-        float best = std::numeric_limits<float>::max();
-        std::optional<Wrists> found;
-        for (float x = low.x; x <= high.x; x += step)
-            for (float y = low.y; y <= high.y; y += step)
-                for (float z = low.z; z <= high.z; z += step) {
-                    const Vec3 grip{x, y, z};
-                    const Vec3 off = grip - want.grip * body.unit;
-                    const float cost = off.y * off.y + kSideCost * off.x * off.x + want.forwardCost * off.z * off.z;
-                    if (cost >= best) continue;
-                    const Place gun{grip - turn * hold.grip.Centre(), turn};
-                    const Wrists hands = WristsFor(gun, hold, share, body);
-                    if (!Fits(gun, hold, hands, body)) continue;
-                    best = cost;
-                    found = hands;
-                }
-        if (found) return Found{found->Pose(), share};
-    }
+    for (float press : kStockPresses)
+        for (float share : kSupportShares) {
+            float best = std::numeric_limits<float>::max();
+            std::optional<Wrists> found;
+            for (float x = low.x; x <= high.x; x += step)
+                for (float y = low.y; y <= high.y; y += step)
+                    for (float z = low.z; z <= high.z; z += step) {
+                        const Vec3 grip{x, y, z};
+                        const Vec3 off = grip - want.grip * body.unit;
+                        const float cost = off.y * off.y + kSideCost * off.x * off.x + want.forwardCost * off.z * off.z;
+                        if (cost >= best) continue;
+                        const Place gun{grip - turn * hold.grip.Centre(), turn};
+                        const Wrists hands = WristsFor(gun, hold, share, body);
+                        if (!Fits(gun, hold, hands, press, body)) continue;
+                        best = cost;
+                        found = hands;
+                    }
+            if (found) return Found{found->Pose(), share};
+        }
     return std::nullopt;
 }
 
