@@ -26,7 +26,8 @@ constexpr float kUpperArm = 0.28f, kForearm = 0.26f;
 // The hand's palm block, from the wrist, and the torso block the stock must keep out of.
 constexpr Vec3 kPalm{0, -0.06f, 0.005f};
 constexpr float kChestUnderSpan = 0.1f, kChestDepth = 0.25f;
-constexpr float kTorsoTop = 0.5f, kTorsoBottom = -0.15f;
+// The torso block runs from the belly up over the neck and the head, so no stock rests above the shoulder.
+constexpr float kTorsoTop = 0.8f, kTorsoBottom = -0.15f;
 constexpr float kGripClearance = 0.03f;
 /// A stock presses into the chest or the side no deeper than the first of these that lets both hands hold; the
 /// heroes' arms are too short, and a titan's chest too broad, for a stock held clear of the body with the other
@@ -42,7 +43,7 @@ constexpr Vec3 kSearchLow{-0.05f, -0.15f, 0.0f}, kSearchHigh{0.35f, 0.4f, 0.6f};
 // Where the left palm closes on a pistol: over the right hand's fingers, on the grip's left.
 constexpr Vec3 kPistolCup{-0.04f, -0.025f, 0.02f};
 // Elbow hints: out, down and back from the shoulder.
-constexpr Vec3 kRightElbow{0.2f, -0.35f, -0.15f}, kLeftElbow{-0.25f, -0.35f, -0.05f};
+constexpr Vec3 kRightElbow{0.08f, -0.4f, -0.1f}, kLeftElbow{-0.1f, -0.4f, 0.05f};
 /// The pulled-back pose near a wall tips the barrel up this far.
 constexpr float kWallPitch = -55;
 // Fingers curl round the grip; the hero rig has no finger bones, so the angles only serve richer rigs.

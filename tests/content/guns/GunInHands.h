@@ -8,6 +8,7 @@
 #include "content/guns/GunTemplates.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/scene/Runtime.h"
+#include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
 #include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
@@ -58,12 +59,14 @@ class GunInHands : public testing::Test {
 protected:
     void SetUp() override { BuildHeroFloor(world, kFloorSize); }
 
-    void Spawn(int skin, float scale = 1) {
+    /// With `camera` the hero gets its camera rig before its first frame.
+    void Spawn(int skin, float scale = 1, bool camera = false) {
         hero = &SpawnHero(Engine::Scenes::Active(), skin, {0, 0.02f, 0});
         hero->transform.SetLocalScale(Engine::Vec3{scale});
         inventory = &hero->Add<HandsInventory>();
         controller = &AddHeroController(*hero);
         controller->characterTag = skin;
+        if (camera) rig = &AttachHeroCamera(*hero, *controller, scale > 1);
         Frames(10);
     }
     Halvorn::Brask::Scripts::WeaponController& Take(GunKind kind) {
@@ -88,6 +91,7 @@ protected:
     Engine::AnimationSystem animation;
     Engine::Object* hero = nullptr;
     HandsInventory* inventory = nullptr;
+    Halvorn::Brask::Scripts::CameraController* rig = nullptr;
     Halvorn::Brask::Scripts::Controller* controller = nullptr;
 };
 
