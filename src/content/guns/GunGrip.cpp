@@ -32,7 +32,7 @@ constexpr float kGripClearance = 0.03f;
 /// A stock presses into the chest or the side no deeper than the first of these that lets both hands hold; the
 /// heroes' arms are too short, and a titan's chest too broad, for a stock held clear of the body with the other
 /// hand on the fore-end.
-constexpr std::array kStockPresses{0.07f, 0.12f, 0.2f};
+constexpr std::array kStockPresses{0.07f, 0.12f, 0.2f, 0.28f};
 // An arm reaches at most this share of its length, so the elbow always keeps a bend, and at least the lower share.
 constexpr float kMostReach = 0.97f, kLeastReach = 0.4f;
 // How far the left hand may slide back from the support point toward the grip, in steps.
@@ -50,14 +50,16 @@ constexpr float kWallPitch = -55;
 constexpr float kFingerCurl = 50, kThumbCurl = 20;
 
 /// The pose a hold prefers: the grip's height and side from the spine bone, and how much it dislikes reaching out.
+/// An aimed stock is pressed into the shoulder, so it starts from a deeper press.
 struct Preference {
     Vec3 grip;
     float forwardCost;
+    float leastPress;
 };
-constexpr Preference kLowReady{{0.14f, 0.12f, 0.0f}, 0.3f};
-constexpr Preference kAimed{{0.12f, 0.28f, 0.0f}, 0.1f};
-constexpr Preference kPistolLow{{0.06f, 0.18f, 0.3f}, 0.2f};
-constexpr Preference kPistolAimed{{0.05f, 0.3f, 0.45f}, 0.05f};
+constexpr Preference kLowReady{{0.14f, 0.12f, 0.0f}, 0.3f, 0};
+constexpr Preference kAimed{{0.18f, 0.4f, 0.1f}, 0.1f, 0.15f};
+constexpr Preference kPistolLow{{0.06f, 0.18f, 0.3f}, 0.2f, 0};
+constexpr Preference kPistolAimed{{0.05f, 0.3f, 0.45f}, 0.05f, 0};
 constexpr float kSideCost = 0.5f;
 
 /// The hero's upper body, in the spine bone's frame.
@@ -177,6 +179,7 @@ std::optional<Found> Search(const Hold& hold, const Quat& turn, const Preference
     const float step = kSearchStep * body.unit;
     for (float press : kStockPresses)
         for (float share : kSupportShares) {
+            if (press < want.leastPress) continue;
             float best = std::numeric_limits<float>::max();
             std::optional<Wrists> found;
             for (float x = low.x; x <= high.x; x += step)
@@ -235,6 +238,8 @@ const Solved& SolveFor(GunKind kind, const HeroLook& look) {
     const Found aimed = Solve(hold, kIdentity, pistol ? kPistolAimed : kAimed, body);
     const Found wall = Solve(hold, Euler(kWallPitch, 0, 0), pistol ? kPistolLow : kLowReady, body);
     WeaponInfo info;
+    // The gun takes the hand's scale, so a titan's gun is as large as the titan.
+    info.WeaponSize = Vec3{1};
     // The gun hangs from the right hand: the inverse of the wrist's placement in the gun's frame.
     const Quat inHand = Inverse(RightHandInGun(hold.grip));
     info.WeaponRotation = EulerAngles(inHand);

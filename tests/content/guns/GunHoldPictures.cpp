@@ -94,6 +94,9 @@ TEST_F(GunHoldPictures, DISABLED_HeroHoldingEachGun) {
         Save(name + "_side", false);
         sideCamera.SetEnabled(false);
         rig->Camera->SetEnabled(true);
+        weapon.Aim(false, false, false);
+        Frames(60);
+        Save(name + "_aimed", true);
         inventory->held = nullptr;
         Destroy(weapon.Owner());
         Frames(1);
