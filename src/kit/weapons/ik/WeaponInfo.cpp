@@ -6,42 +6,60 @@ bool HandsPose::IsZero() const {
     return IsUnset(rightPosition) && IsUnset(leftPosition) && IsUnset(rightRotation) && IsUnset(leftRotation);
 }
 
-HandsPose WeaponInfo::Norm() const {
-    return {RightHandPosition, RightHandRotation, LeftHandPosition, LeftHandRotation};
-}
-HandsPose WeaponInfo::Crouch() const {
-    return {RightCrouchHandPosition, RightCrouchHandRotation, LeftCrouchHandPosition, LeftCrouchHandRotation};
-}
-HandsPose WeaponInfo::Aim() const {
-    return {RightAimPosition, RightAimRotation, LeftAimPosition, LeftAimRotation};
-}
-HandsPose WeaponInfo::Wall() const {
-    return {RightHandWallPosition, RightHandWallRotation, LeftHandWallPosition, LeftHandWallRotation};
+namespace {
+
+/// The four fields of one pose in the record.
+struct PoseFields {
+    Vec3 WeaponInfo::*rightPosition;
+    Vec3 WeaponInfo::*rightRotation;
+    Vec3 WeaponInfo::*leftPosition;
+    Vec3 WeaponInfo::*leftRotation;
+};
+
+using W = WeaponInfo;
+constexpr PoseFields kNorm{&W::RightHandPosition, &W::RightHandRotation, &W::LeftHandPosition, &W::LeftHandRotation};
+constexpr PoseFields kCrouch{&W::RightCrouchHandPosition, &W::RightCrouchHandRotation, &W::LeftCrouchHandPosition,
+                             &W::LeftCrouchHandRotation};
+constexpr PoseFields kAim{&W::RightAimPosition, &W::RightAimRotation, &W::LeftAimPosition, &W::LeftAimRotation};
+constexpr PoseFields kWall{&W::RightHandWallPosition, &W::RightHandWallRotation, &W::LeftHandWallPosition,
+                           &W::LeftHandWallRotation};
+
+HandsPose Read(const WeaponInfo& info, const PoseFields& f) {
+    return {info.*f.rightPosition, info.*f.rightRotation, info.*f.leftPosition, info.*f.leftRotation};
 }
 
-void WeaponInfo::SetNorm(const HandsPose& p) {
-    RightHandPosition = p.rightPosition;
-    RightHandRotation = p.rightRotation;
-    LeftHandPosition = p.leftPosition;
-    LeftHandRotation = p.leftRotation;
+void Write(WeaponInfo& info, const PoseFields& f, const HandsPose& pose) {
+    info.*f.rightPosition = pose.rightPosition;
+    info.*f.rightRotation = pose.rightRotation;
+    info.*f.leftPosition = pose.leftPosition;
+    info.*f.leftRotation = pose.leftRotation;
 }
-void WeaponInfo::SetCrouch(const HandsPose& p) {
-    RightCrouchHandPosition = p.rightPosition;
-    RightCrouchHandRotation = p.rightRotation;
-    LeftCrouchHandPosition = p.leftPosition;
-    LeftCrouchHandRotation = p.leftRotation;
+
+}  // namespace
+
+HandsPose WeaponInfo::Norm() const {
+    return Read(*this, kNorm);
 }
-void WeaponInfo::SetAim(const HandsPose& p) {
-    RightAimPosition = p.rightPosition;
-    RightAimRotation = p.rightRotation;
-    LeftAimPosition = p.leftPosition;
-    LeftAimRotation = p.leftRotation;
+HandsPose WeaponInfo::Crouch() const {
+    return Read(*this, kCrouch);
 }
-void WeaponInfo::SetWall(const HandsPose& p) {
-    RightHandWallPosition = p.rightPosition;
-    RightHandWallRotation = p.rightRotation;
-    LeftHandWallPosition = p.leftPosition;
-    LeftHandWallRotation = p.leftRotation;
+HandsPose WeaponInfo::Aim() const {
+    return Read(*this, kAim);
+}
+HandsPose WeaponInfo::Wall() const {
+    return Read(*this, kWall);
+}
+void WeaponInfo::SetNorm(const HandsPose& pose) {
+    Write(*this, kNorm, pose);
+}
+void WeaponInfo::SetCrouch(const HandsPose& pose) {
+    Write(*this, kCrouch, pose);
+}
+void WeaponInfo::SetAim(const HandsPose& pose) {
+    Write(*this, kAim, pose);
+}
+void WeaponInfo::SetWall(const HandsPose& pose) {
+    Write(*this, kWall, pose);
 }
 
 bool WeaponInfo::PoseNamed(std::string_view name, HandsPose& pose) const {
