@@ -7,6 +7,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "engine/math/Math.h"
 
@@ -39,6 +40,8 @@ constexpr float kMostReach = 0.97f, kLeastReach = 0.4f;
 constexpr std::array kSupportShares{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f};
 // The search box of the grip, in default-body metres from the spine bone, and its step.
 constexpr float kSearchStep = 0.025f;
+/// The first pass steps this many fine steps at once.
+constexpr float kCoarseSteps = 2;
 constexpr Vec3 kSearchLow{-0.05f, -0.15f, 0.0f}, kSearchHigh{0.35f, 0.4f, 0.6f};
 // Where the left palm closes on a pistol: over the right hand's fingers, on the grip's left.
 constexpr Vec3 kPistolCup{-0.04f, -0.025f, 0.02f};
@@ -161,43 +164,81 @@ Wrists WristsFor(const Place& gun, const Hold& hold, float share, const Body& bo
             WristFor(point, LeftHandTurn(point, gun, body), body)};
 }
 
-bool Fits(const Place& gun, const Hold& hold, const Wrists& hands, float press, const Body& body) {
-    return Reaches(hands.right.position, body.rightShoulder, body) &&
-           Reaches(hands.left.position, body.leftShoulder, body) &&
-           TorsoDepth(gun.Apply(hold.gun.stock), body) <= press * body.unit &&
-           TorsoDepth(gun.Apply(hold.grip.Centre()) - Vec3{0, 0, kGripClearance * body.unit}, body) == 0;
+/// The first stock press allowed that takes a stock this deep in the torso; none when it is deeper than all.
+std::optional<size_t> PressFor(float depth, const Preference& want, const Body& body) {
+    for (size_t i = 0; i < kStockPresses.size(); ++i)
+        if (kStockPresses[i] >= want.leastPress && depth <= kStockPresses[i] * body.unit) return i;
+    return std::nullopt;
 }
+
+/// How good a placement is: the shallowest stock press first, then the furthest hold, then the preference.
+struct Rank {
+    size_t press, share;
+    float cost;
+    bool operator<(const Rank& other) const {
+        return std::tie(press, share, cost) < std::tie(other.press, other.share, other.cost);
+    }
+};
 
 struct Found {
     HandsPose hands;
     float share;
 };
 
-/// The grip position nearest the preference at which both hands reach, at the largest support share that has one.
+/// The best placement found in a box of grip positions.
+struct Best {
+    Rank rank;
+    Wrists hands;
+    Vec3 grip;
+};
+
+/// The grip position nearest the preference at which both hands reach, with the stock pressed in as little and the
+/// left hand as far forward as any placement in the box allows.
+std::optional<Best> SearchBox(const Hold& hold, const Quat& turn, const Preference& want, const Body& body, Vec3 low,
+                              Vec3 high, float step) {
+    std::optional<Best> best;
+    for (float x = low.x; x <= high.x; x += step)
+        for (float y = low.y; y <= high.y; y += step)
+            for (float z = low.z; z <= high.z; z += step) {
+                const Vec3 grip{x, y, z};
+                const Vec3 off = grip - want.grip * body.unit;
+                const float cost = off.y * off.y + kSideCost * off.x * off.x + want.forwardCost * off.z * off.z;
+                const Place gun{grip - turn * hold.grip.Centre(), turn};
+                // The right hand, the grip and the stock do not depend on where the left hand holds.
+                const Wrists full = WristsFor(gun, hold, kSupportShares.front(), body);
+                if (!Reaches(full.right.position, body.rightShoulder, body)) continue;
+                if (TorsoDepth(gun.Apply(hold.grip.Centre()) - Vec3{0, 0, kGripClearance * body.unit}, body) > 0)
+                    continue;
+                const auto press = PressFor(TorsoDepth(gun.Apply(hold.gun.stock), body), want, body);
+                if (!press) continue;
+                for (size_t share = 0; share < kSupportShares.size(); ++share) {
+                    const Rank rank{*press, share, cost};
+                    if (best && !(rank < best->rank)) break;
+                    const Wrists hands = share == 0 ? full : WristsFor(gun, hold, kSupportShares[share], body);
+                    if (!Reaches(hands.left.position, body.leftShoulder, body)) continue;
+                    best = Best{rank, hands, grip};
+                    break;
+                }
+            }
+    return best;
+}
+
+/// A coarse pass over the whole box, refined around its best; a fine pass over the whole box when the coarse one
+/// finds nothing, as a narrow fit can fall between its points.
 std::optional<Found> Search(const Hold& hold, const Quat& turn, const Preference& want, const Body& body) {
     const Vec3 low = kSearchLow * body.unit, high = kSearchHigh * body.unit;
     const float step = kSearchStep * body.unit;
-    for (float press : kStockPresses)
-        for (float share : kSupportShares) {
-            if (press < want.leastPress) continue;
-            float best = std::numeric_limits<float>::max();
-            std::optional<Wrists> found;
-            for (float x = low.x; x <= high.x; x += step)
-                for (float y = low.y; y <= high.y; y += step)
-                    for (float z = low.z; z <= high.z; z += step) {
-                        const Vec3 grip{x, y, z};
-                        const Vec3 off = grip - want.grip * body.unit;
-                        const float cost = off.y * off.y + kSideCost * off.x * off.x + want.forwardCost * off.z * off.z;
-                        if (cost >= best) continue;
-                        const Place gun{grip - turn * hold.grip.Centre(), turn};
-                        const Wrists hands = WristsFor(gun, hold, share, body);
-                        if (!Fits(gun, hold, hands, press, body)) continue;
-                        best = cost;
-                        found = hands;
-                    }
-            if (found) return Found{found->Pose(), share};
-        }
-    return std::nullopt;
+    std::optional<Best> best = SearchBox(hold, turn, want, body, low, high, step * kCoarseSteps);
+    if (best) {
+        const Vec3 reach{step * kCoarseSteps};
+        if (auto fine = SearchBox(hold, turn, want, body, best->grip - reach, best->grip + reach, step / 2);
+            fine && !(best->rank < fine->rank))
+            best = fine;
+    } else {
+        best = SearchBox(hold, turn, want, body, low, high, step);
+    }
+    if (!best) return std::nullopt;
+    return Found{best->hands.Pose(), kSupportShares[best->rank.share]};
 }
 
 /// The pose, or the preference itself at the smallest share when no placement fits.
