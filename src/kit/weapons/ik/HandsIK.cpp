@@ -144,6 +144,12 @@ void HandsIK(const Controller& controller, const WeaponController& weapon, Trans
     anim->SetIKRotation(IKGoal::LeftHand, Euler(LeftIKObject.EulerAngles()));
 }
 
+void HandsIK(const Controller& controller, const WeaponController& weapon, const Component* /*weaponManager*/,
+             Transform& LeftIKObject, Transform& RightIKObject, Transform& leftParent, Transform& rightParent,
+             float value, bool pinObj) {
+    HandsIK(controller, weapon, LeftIKObject, RightIKObject, leftParent, rightParent, value, pinObj);
+}
+
 void FingersRotate(const WeaponsHelper::WeaponInfo* info, Animator& anim, std::string_view type) {
     if (type == "Weapon" && info) {
         if (!FirstBendThisFrame(anim)) return;

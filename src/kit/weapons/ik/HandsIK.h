@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Animator;
+class Component;
 class Object;
 class Transform;
 enum class HumanBone;
@@ -36,9 +37,16 @@ void HideAllObjects(const WeaponsHelper::IKObjects& IkObjects);
 /// transition runs at full weight, and the hand goals at `value` weight (nothing for a negative weight).
 void HandsIK(const Controller& controller, const WeaponController& weaponController, Transform& LeftIKObject,
              Transform& RightIKObject, Transform& leftParent, Transform& rightParent, float value, bool pinObj);
+/// The inventory's form; the inventory itself is not read.
+void HandsIK(const Controller& controller, const WeaponController& weaponController, const Component* weaponManager,
+             Transform& LeftIKObject, Transform& RightIKObject, Transform& leftParent, Transform& rightParent,
+             float value, bool pinObj);
 /// Bends the fingers by the slot's angles ("Weapon") or leaves the animated pose ("Null"), once a frame per
 /// animator; any other type does nothing.
 void FingersRotate(const WeaponsHelper::WeaponInfo* weaponInfo, Animator& anim, std::string_view type);
+inline void FingersRotate(const WeaponsHelper::WeaponInfo& weaponInfo, Animator& anim, std::string_view type) {
+    FingersRotate(&weaponInfo, anim, type);
+}
 /// One axis ("X", "Y" or "Z"; any other is no turn) over both hands, right first; joints the rig lacks are skipped.
 void RotateFingersByAxis(std::string_view axis, float leftAngle, float rightAngle, float leftThumbAngle,
                          float rightThumbAngle, Animator& anim, std::string_view type);
