@@ -7,11 +7,14 @@
 #include "content/guns/GunGrip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "kit/weapons/DestroyObject.h"
 #include "kit/weapons/WeaponController.h"
 
 namespace Wavebreak {
@@ -54,6 +57,7 @@ constexpr Color kFlashColor{1, 0.85f, 0.3f, 1}, kFlashGlow{1, 0.7f, 0.2f, 1};
 constexpr float kShellRadius = 0.005f, kShellLength = 0.022f;
 constexpr Color kBrass{0.85f, 0.65f, 0.25f, 1};
 constexpr int kShellSides = 6;
+constexpr float kShellMass = 0.01f, kShellLife = 3;
 
 Object& Child(Object& parent, std::string name, Vec3 at) {
     Object& child = parent.OwnerScene().CreateObject(std::move(name), &parent);
@@ -96,8 +100,13 @@ void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& m
     attack.MuzzleFlash =
         &EffectTemplate(root, "Muzzle Flash", MeshBuilder::Box(kFlashSize, flash), kFlashColor, kFlashGlow);
     const MeshBuilder::Style brass{.color = kBrass};
-    attack.Shell = &EffectTemplate(root, "Shell", MeshBuilder::Cylinder(kShellRadius, kShellLength, kShellSides, brass),
+    Object& shell = EffectTemplate(root, "Shell", MeshBuilder::Cylinder(kShellRadius, kShellLength, kShellSides, brass),
                                    kBrass, kClear);
+    // A spent case falls, bounces and is gone a little later.
+    shell.Add<Rigidbody>().mass = kShellMass;
+    shell.Add<BoxCollider>(Vec3{kShellRadius * 2, kShellLength, kShellRadius * 2});
+    shell.Add<Kit::DestroyObject>().destroyTime = kShellLife;
+    attack.Shell = &shell;
 }
 
 }  // namespace
