@@ -75,6 +75,7 @@ Controller& AddHeroController(Engine::Object& hero, int skin) {
     controller.BodyObjects.Hips = bone(HumanBone::Hips);
     controller.BodyObjects.TopBody = bone(HumanBone::Spine);
     controller.BodyObjects.Head = bone(HumanBone::Head);
+    controller.BodyObjects.Chest = bone(HumanBone::Chest);
     // Weapons go into the right hand; the hands also carry the fists' hit volumes.
     controller.BodyObjects.RightHand = bone(HumanBone::RightHand);
     controller.BodyObjects.LeftHand = bone(HumanBone::LeftHand);

@@ -122,6 +122,7 @@ public:
     // What the weapon in hand asks of the rig.
     bool CameraPaused() const override { return cameraPause; }
     bool CameraOcclusion() const override { return cameraOcclusion; }
+    Vec2 LookDelta() const override { return mouseDelta; }
     void ShowLayerCamera(bool show) override;
 
 protected:

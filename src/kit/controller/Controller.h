@@ -98,6 +98,9 @@ public:
     bool CameraFollowCharacter = true;
     /// Third-person run animation speed factor; the perks scale it.
     float runAnimSpeed = 1;
+    /// In first person the hands lag behind the look; the value (1 and up) makes the lag larger.
+    bool smoothHandsMovement = true;
+    float smoothHandsMovementValue = 1;
 
     // State the rest of the kit reads.
     float health = 100;

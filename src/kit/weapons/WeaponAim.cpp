@@ -7,6 +7,7 @@
 #include "kit/controller/Controller.h"
 #include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
+#include "kit/weapons/ik/WeaponPlacement.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -17,6 +18,8 @@ constexpr float kAimedScatterDivisor = 3;
 /// Half extents of the wall probe: hand-held weapons reach further.
 constexpr float kHandHeldProbe = 1.0f / 5, kGunProbe = 1.0f / 10;
 constexpr int kHandsLayer = 1, kUpperBodyLayer = 2;
+/// Run-clip speeds: out of aim, and while aiming; the aim speed out of aim.
+constexpr float kRunSpeed = 1, kAimedRunSpeed = 1.5f, kRunAimSpeed = 1;
 
 bool EitherLayerIn(const WeaponController& weapon, std::string_view state) {
     return weapon.LayerInState(kHandsLayer, state) || weapon.LayerInState(kUpperBodyLayer, state);
@@ -69,15 +72,32 @@ void WeaponController::Aim(bool instantly, bool /*notSendToMultiplayer*/, bool /
     if (!leaving && switchToFpCamera && thirdPerson && !Controller->emulateTDModeLikeTP && !isMultiplayerWeapon &&
         !instantly && camera)
         camera->DeepAim();
+    if (leaving)
+        WeaponsHelper::ReplaceRunAnimation(*Controller, weaponAnimations.fpRun, kRunSpeed, true, kRunAimSpeed);
+    else
+        WeaponsHelper::ReplaceRunAnimation(*Controller, weaponAnimations.fpWalk, kAimedRunSpeed,
+                                           A().AttackType == TypeOfAttack::Bullets, 0);
     if (DetectObject || !setHandsPositionsCrouch || !setHandsPositionsObjectDetection) return;
     if (leaving) aimWasSetBeforeAttack = false;
     setHandsPositionsAim = false;
     if (thirdPerson) setCrouchHandsFirstly = false;
+    if (IkObjects.LeftObject && IkObjects.RightObject) IkObjects.LeftObject->SetParent(IkObjects.RightObject.Get());
     SetAnimBool("CanWalkWithWeapon", false);
     if (!EitherLayerIn(*this, "Take Weapon")) {
         CrossFade("Idle", 0, kHandsLayer);
         CrossFade("Idle", 0, kUpperBodyLayer);
     }
+    StartHandsFrom(leaving ? Slot().Aim() : StandingPose());
+}
+
+WeaponsHelper::HandsPose WeaponController::StandingPose() const {
+    const bool crouchedThirdPerson =
+        Controller && Controller->isCrouch && Controller->TypeOfCamera == CameraType::ThirdPerson;
+    return crouchedThirdPerson ? Slot().Crouch() : Slot().Norm();
+}
+
+void WeaponController::StartHandsFrom(const WeaponsHelper::HandsPose& pose) {
+    IKHelper::ConvertIKPosition(pose.leftPosition, pose.rightPosition, *this);
 }
 
 void WeaponController::DetectObjects() {
@@ -108,6 +128,7 @@ void WeaponController::DetectObjects() {
             CrossFade("Idle", 0, kHandsLayer);
             CrossFade("Idle", 0, kUpperBodyLayer);
         }
+        StartHandsFrom(Slot().Wall());
         return;
     }
     if (EitherLayerIn(*this, "Run") || !obstacle) return;
@@ -115,6 +136,10 @@ void WeaponController::DetectObjects() {
     DetectObject = true;
     applyChanges = false;
     setHandsPositionsObjectDetection = false;
+    const bool crouchedOutsideFirstPerson = Controller->isCrouch && Controller->TypeOfCamera != CameraType::FirstPerson;
+    StartHandsFrom(isAimEnabled || Controller->isAlwaysTpAimEnabled ? Slot().Aim()
+                   : crouchedOutsideFirstPerson                     ? Slot().Crouch()
+                                                                    : Slot().Norm());
 }
 
 void WeaponController::CrouchHands() {
@@ -122,8 +147,17 @@ void WeaponController::CrouchHands() {
         Controller->isAlwaysTpAimEnabled || Controller->TypeOfCamera == CameraType::FirstPerson || !CanUseCrouchIK ||
         isAimEnabled || DetectObject)
         return;
-    setHandsPositionsCrouch = false;
-    ActiveCrouchHands = !ActiveCrouchHands;
+    if (!ActiveCrouchHands) {
+        setHandsPositionsCrouch = false;
+        ActiveCrouchHands = true;
+        StartHandsFrom(Slot().Norm());
+        return;
+    }
+    if (!Slot().disableIkInNormalState) {
+        setHandsPositionsCrouch = false;
+        StartHandsFrom(Slot().Crouch());
+    }
+    ActiveCrouchHands = false;
 }
 
 }  // namespace Halvorn::Brask::Scripts

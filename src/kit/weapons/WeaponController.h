@@ -12,6 +12,8 @@
 #include "kit/CharacterHelper.h"
 #include "kit/Namespace.h"
 #include "kit/weapons/Attack.h"
+#include "kit/weapons/ik/IKHelper.h"
+#include "kit/weapons/ik/WeaponInfo.h"
 
 namespace Engine {
 class AudioClip;
@@ -109,6 +111,18 @@ public:
     int animationIndex = 0, crouchAnimationIndex = 0;
     int lastAttackAnimationIndex = -1, lastCrouchAttackAnimationIndex = -1;
     int numberOfUsedHands = 2;
+    // The hands on the weapon: its targets, its settings slots by character tag, the template's pose slots and
+    // the working copies remade on every enable, of which `settingsSlotIndex` picks the active one.
+    WeaponsHelper::IKObjects IkObjects;
+    std::vector<WeaponsHelper::IKSlot> IkSlots{1};
+    IKHelper::IkDebugMode DebugMode = IKHelper::IkDebugMode::Norm;
+    std::vector<WeaponsHelper::WeaponInfo> WeaponInfos{1};
+    std::vector<WeaponsHelper::WeaponInfo> CurrentWeaponInfo{1};
+    int lastSettingsSlotIndex = 0;
+    bool ActiveDebug = false;
+    /// Seconds without look input; the first-person sway returns the hands to their start pose after it.
+    float placeHandsToStartPositionTimeout = 0;
+    IKHelper::HandsPositions RightHandPositions, LeftHandPositions;
     CharacterHelper::BobbingValues bobbingValues;
     /// The component of the game's gun under this object's parent, found on the first frame; see `GameGun`.
     Ref<Component> weapon;
@@ -116,6 +130,11 @@ public:
     /// The current attack mode.
     WeaponsHelper::Attack& A() { return Attacks.at(static_cast<size_t>(currentAttack)); }
     const WeaponsHelper::Attack& A() const { return Attacks.at(static_cast<size_t>(currentAttack)); }
+    /// The active pose slot; a slot index outside the list is a template fault and throws.
+    WeaponsHelper::WeaponInfo& Slot() { return CurrentWeaponInfo.at(static_cast<size_t>(settingsSlotIndex)); }
+    const WeaponsHelper::WeaponInfo& Slot() const {
+        return CurrentWeaponInfo.at(static_cast<size_t>(settingsSlotIndex));
+    }
 
     // Input, gate and modes.
     void CheckButtons();
@@ -147,6 +166,8 @@ public:
     void PlayReloadAudio();
     void DetectObjects();
     void CrouchHands();
+    /// Makes the hand targets when missing, reads the pose flags and places every target.
+    void SetIK();
 
     /// The game's gun; null without one.
     GameWeapon* GameGun() const;
@@ -209,6 +230,13 @@ private:
     Routine DisableAnimation(float time);
     Routine WalkWithWeaponTimeout();
     void ClearReloadState();
+    // Hands.
+    void ResetHandSlots();
+    /// The pose the hands stand in out of aim: crouched in third person, else normal.
+    WeaponsHelper::HandsPose StandingPose() const;
+    /// Re-anchors the live targets on the pose the hands leave, as a transition starts.
+    void StartHandsFrom(const WeaponsHelper::HandsPose& pose);
+    Routine SetIKTimeout();
 
     RoutineHandle reloadRoutine;
     bool aimWasSetBeforeAttack = false;

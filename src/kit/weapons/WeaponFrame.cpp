@@ -2,6 +2,8 @@
 #include "engine/core/Time.h"
 #include "kit/controller/Controller.h"
 #include "kit/weapons/WeaponController.h"
+#include "kit/weapons/WeaponPeers.h"
+#include "kit/weapons/ik/WeaponPlacement.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -13,18 +15,27 @@ constexpr float kAimAfterAttack = 5;
 
 void WeaponController::OnUpdate() {
     const float dt = Time::DeltaTime();
+    if (settingsSlotIndex != lastSettingsSlotIndex && Controller) {
+        Transform* direction = Controller->DirectionObject ? &Controller->DirectionObject->transform : nullptr;
+        WeaponsHelper::SetWeaponPositions(*this, true, direction);
+        lastSettingsSlotIndex = settingsSlotIndex;
+    }
+    if (const WeaponCamera* camera = CameraPeer(); camera && camera->LookDelta().x != 0)
+        canUseSmoothWeaponRotation = true;
+    WeaponsHelper::SmoothWeaponMovement(*this);
     if (Controller && !Controller->AdjustmentScene && Controller->ColliderToObjectsDetection && !DetectObject &&
         setHandsPositionsObjectDetection) {
         const bool handHeld = A().AttackType == TypeOfAttack::Melee || A().AttackType == TypeOfAttack::Grenade;
         if (!handHeld && A().AttackSpawnPoint)
             Controller->ColliderToObjectsDetection->transform.SetPosition(A().AttackSpawnPoint->transform.Position());
-        else if (handHeld && BodyObjects.RightHand)
-            Controller->ColliderToObjectsDetection->transform.SetPosition(BodyObjects.RightHand->transform.Position());
+        else if (handHeld && IkObjects.RightObject)
+            Controller->ColliderToObjectsDetection->transform.SetPosition(IkObjects.RightObject->transform.Position());
     }
     WeaponsHelper::MinigunBarrelRotation(*this);
     rateOfAttackTimer += dt;
     disableAimAfterAttackTimer += dt;
     DropAimAfterAttacks();
+    IKHelper::ManageHandsPositions(*this);
     if (!WeaponManager || !Controller || Controller->AdjustmentScene || isMultiplayerWeapon ||
         !Controller->ActiveCharacter)
         return;

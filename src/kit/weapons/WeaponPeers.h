@@ -40,6 +40,8 @@ public:
     virtual void DeepAim() = 0;
     /// Shows or hides the camera that draws the weapon over the scene.
     virtual void ShowLayerCamera(bool show) = 0;
+    /// The look movement of this frame, which the first-person hands lag behind.
+    virtual Vec2 LookDelta() const { return {0, 0}; }
 };
 
 /// The weapon inventory as the weapon in hand sees it.

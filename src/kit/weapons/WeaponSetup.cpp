@@ -7,6 +7,7 @@
 #include "kit/controller/Controller.h"
 #include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
+#include "kit/weapons/ik/WeaponPlacement.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -33,8 +34,14 @@ void SwitchOff(const Ref<BoxCollider>& collider) {
 
 void WeaponController::OnEnable() {
     setCrouchHandsFirstly = false;
+    if (Controller && !Controller->AdjustmentScene)
+        WeaponsHelper::SetHandsSettingsSlot(settingsSlotIndex, Controller->characterTag, Controller->TypeOfCamera,
+                                            *this);
     aimTimeout = true;
     applyChanges = true;
+    firstTake = false;
+    lastSettingsSlotIndex = settingsSlotIndex;
+    ResetHandSlots();
     HoldStill(Owner());
     if (!Controller) return;
     BodyObjects = Controller->BodyObjects;
@@ -53,6 +60,17 @@ void WeaponController::OnEnable() {
     CanUseIK = false;
     DetectObject = false;
     if (AudioSource* audio = Audio()) audio->SetEnabled(true);
+    if (Controller->AdjustmentScene)
+        StartRoutine(SetIKTimeout(), "SetIKTimeout");
+    else
+        SetIK();
+}
+
+void WeaponController::ResetHandSlots() {
+    CurrentWeaponInfo.clear();
+    CurrentWeaponInfo.reserve(WeaponInfos.size());
+    for (const auto& info : WeaponInfos) CurrentWeaponInfo.emplace_back().Clone(info);
+    WeaponsHelper::PlaceWeapon(Slot(), GetTransform());
 }
 
 void WeaponController::PrepareAttacks() {
@@ -78,6 +96,7 @@ void WeaponController::PrepareAttacks() {
 
 void WeaponController::OnStart() {
     if (useAimTexture) switchToFpCamera = true;
+    if (Controller && !Controller->AdjustmentScene) ActiveDebug = false;
     if (A().AttackType == TypeOfAttack::Grenade) A().maxAmmo = A().inventoryAmmo;
     A().curAmmo = A().maxAmmo;
     Object* parent = Owner().Parent();

@@ -1,0 +1,147 @@
+#include "content/guns/GunTemplates.h"
+
+#include <array>
+#include <memory>
+
+#include "content/characters/HeroLooks.h"
+#include "content/guns/GunGrip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Math.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "kit/weapons/DestroyObject.h"
+#include "kit/weapons/WeaponController.h"
+
+namespace Wavebreak {
+
+using namespace Engine;
+namespace Kit = Halvorn::Brask::Scripts;
+using Kit::WeaponsHelper::CrosshairType;
+
+namespace {
+
+/// How a gun handles in the kit: seconds between shots, scatter, magazine and reserve, which firing modes it has,
+/// its crosshair, its weight (which slows the holder and the hands) and whether it fires pellets.
+struct Handling {
+    float rate;
+    float scatter;
+    int magazine;
+    int reserve;
+    bool automatic;
+    CrosshairType crosshair;
+    int weight;
+    bool shotgun;
+    float crosshairSize;
+};
+
+constexpr std::array<Handling, kGunKinds> kHandling{{
+    {0.35f, 0.015f, 12, 48, false, CrosshairType::FourParts, 2, false, 22},
+    {0.08f, 0.04f, 30, 120, true, CrosshairType::FourParts, 3, false, 26},
+    {0.11f, 0.025f, 30, 120, true, CrosshairType::FourParts, 6, false, 26},
+    {0.8f, 0.06f, 6, 30, false, CrosshairType::TwoParts, 7, true, 34},
+    {0.1f, 0.02f, 30, 120, true, CrosshairType::FourParts, 6, false, 24},
+    {1.2f, 0.005f, 5, 25, false, CrosshairType::OnePart, 8, false, 18},
+    {0.07f, 0.05f, 100, 300, true, CrosshairType::FourParts, 10, false, 30},
+}};
+
+constexpr int kSkins = 27;
+constexpr float kModelSmoothness = 0.45f;
+// The flash: a bright star at the muzzle, and the brass case that flies from the port.
+constexpr Vec3 kFlashSize{0.06f, 0.06f, 0.12f};
+constexpr Color kFlashColor{1, 0.85f, 0.3f, 1}, kFlashGlow{1, 0.7f, 0.2f, 1};
+constexpr float kShellRadius = 0.005f, kShellLength = 0.022f;
+constexpr Color kBrass{0.85f, 0.65f, 0.25f, 1};
+constexpr int kShellSides = 6;
+constexpr float kShellMass = 0.01f, kShellLife = 3;
+
+Object& Child(Object& parent, std::string name, Vec3 at) {
+    Object& child = parent.OwnerScene().CreateObject(std::move(name), &parent);
+    child.transform.SetLocalPosition(at);
+    return child;
+}
+
+/// An inactive object that shots copy: the flash at the muzzle, the case at the port.
+Object& EffectTemplate(Object& parent, std::string name, MeshData mesh, Color color, Color glow) {
+    Object& effect = Child(parent, std::move(name), Vec3{0});
+    auto material = std::make_shared<Material>();
+    material->color = color;
+    material->emission = glow;
+    material->castsShadows = false;
+    effect.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
+    effect.SetActive(false);
+    return effect;
+}
+
+void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& model, const GunHold& hold,
+                Object& root) {
+    attack.AttackType = Kit::WeaponsHelper::TypeOfAttack::Bullets;
+    for (auto& mode : attack.BulletsSettings) {
+        mode.RateOfShoot = h.rate;
+        mode.bulletsScatterX = mode.bulletsScatterY = h.scatter;
+    }
+    attack.BulletsSettings[Kit::WeaponsHelper::kSingleMode].Active = !h.automatic;
+    attack.BulletsSettings[Kit::WeaponsHelper::kAutoMode].Active = h.automatic;
+    attack.currentBulletType = h.automatic ? Kit::WeaponsHelper::kAutoMode : Kit::WeaponsHelper::kSingleMode;
+    attack.RateOfAttack = h.rate;
+    attack.bulletsScatterX = attack.bulletsScatterY = h.scatter;
+    attack.curAmmo = attack.maxAmmo = static_cast<float>(h.magazine);
+    attack.inventoryAmmo = static_cast<float>(h.reserve);
+    attack.sightType = h.crosshair;
+    attack.CrosshairSize = h.crosshairSize;
+    attack.ammoName = std::string(model.name);
+    attack.AttackSpawnPoint = &Child(model, "Muzzle", hold.muzzle);
+    attack.ShellPoint = &Child(model, "Shell Port", hold.shellPort);
+    const MeshBuilder::Style flash{.color = kFlashColor};
+    attack.MuzzleFlash =
+        &EffectTemplate(root, "Muzzle Flash", MeshBuilder::Box(kFlashSize, flash), kFlashColor, kFlashGlow);
+    const MeshBuilder::Style brass{.color = kBrass};
+    Object& shell = EffectTemplate(root, "Shell", MeshBuilder::Cylinder(kShellRadius, kShellLength, kShellSides, brass),
+                                   kBrass, kClear);
+    // A spent case falls, bounces and is gone a little later.
+    shell.Add<Rigidbody>().mass = kShellMass;
+    shell.Add<BoxCollider>(Vec3{kShellRadius * 2, kShellLength, kShellRadius * 2});
+    shell.Add<Kit::DestroyObject>().destroyTime = kShellLife;
+    attack.Shell = &shell;
+}
+
+}  // namespace
+
+std::string GunTemplateName(GunKind kind) {
+    return "Weapon " + std::string(BuildGunModel(kind).name);
+}
+
+Object& BuildGunWeapon(Object& root, GunKind kind) {
+    GunModel gun = BuildGunModel(kind);
+    const Handling& h = kHandling[static_cast<size_t>(kind)];
+    Object& model = Child(root, std::string(gun.name), Vec3{0});
+    auto material = std::make_shared<Material>();
+    material->smoothness = kModelSmoothness;
+    model.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(gun.mesh)), material);
+    root.Add<AudioSource>();
+    auto& weapon = root.Add<Kit::WeaponController>();
+    // Off while the gun lies in the level; the hero's inventory switches it on in the hands.
+    weapon.SetEnabled(false);
+    FillAttack(weapon.Attacks.at(0), h, model, gun.hold, root);
+    weapon.weaponWeight = h.weight;
+    weapon.isShotgun = h.shotgun;
+    weapon.IkSlots.clear();
+    weapon.WeaponInfos.clear();
+    for (int skin = 0; skin < kSkins; ++skin) {
+        weapon.IkSlots.push_back(
+            {.fpsSettingsSlot = skin, .tpsSettingsSlot = skin, .tdsSettingsSlot = skin, .currentTag = skin});
+        weapon.WeaponInfos.push_back(GunHandSlot(kind, HeroLooks()[static_cast<size_t>(skin)]));
+    }
+    weapon.CurrentWeaponInfo = weapon.WeaponInfos;
+    return model;
+}
+
+Template GunTemplate(GunKind kind) {
+    return {GunTemplateName(kind), [kind](Object& root) { BuildGunWeapon(root, kind); }};
+}
+
+}  // namespace Wavebreak
