@@ -33,6 +33,7 @@ namespace Halvorn::Brask::Scripts {
 namespace Helper {
 class AnimationClipOverrides;
 }
+class HitMarker;
 
 /// The playable character: its configuration and run-time state, its set-up, and the frame that turns input into
 /// posture, motion, jumps and turns. It runs on the object's character capsule and animator; the camera rig, the
@@ -90,6 +91,10 @@ public:
     bool CameraFollowCharacter = true;
     /// Third-person run animation speed factor; the perks scale it.
     float runAnimSpeed = 1;
+    /// The animator layer the hands are placed on: 1 in first person, 2 otherwise.
+    int currentAnimatorLayer = 0;
+    /// The damage-direction markers on the HUD; they add and remove themselves.
+    std::vector<Ref<HitMarker>> hitMarkers;
 
     // State the rest of the kit reads.
     float health = 100;
