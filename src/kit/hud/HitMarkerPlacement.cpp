@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/HitMarker.h"
 #include "kit/hud/UIManager.h"
@@ -19,6 +20,21 @@ constexpr float kTopEdgeEnd = 60, kSideMiddle = 90, kBottomEdgeStart = 120, kStr
 
 float Cos(float degrees) {
     return std::cos(degrees * kDegToRad);
+}
+
+/// A shown copy of a marker template beside it: its place, its rectangle and its picture.
+Object& CopyPicture(const Image& model) {
+    const Object& source = model.Owner();
+    Object& copy = source.OwnerScene().CreateObject(source.name, source.Parent());
+    copy.SetActive(false);
+    copy.layer = source.layer;
+    copy.transform.SetLocalPosition(source.transform.LocalPosition());
+    copy.transform.SetLocalRotation(source.transform.LocalRotation());
+    copy.transform.SetLocalScale(source.transform.LocalScale());
+    if (const auto* rect = source.Get<UiRect>()) copy.Add<UiRect>(*rect);
+    copy.Add<Image>(model);
+    copy.SetActive(true);
+    return copy;
 }
 
 }  // namespace
@@ -43,9 +59,8 @@ void CharacterHelper::CreateHitMarker(Controller& controller, Object* enemy, Vec
     const auto& templates = hud->CharacterUI.hitMarkers;
     const Image* model = templates[static_cast<size_t>(Random::Range(0, static_cast<int>(templates.size())))].Get();
     if (!model) return;
-    Object& copy = model->Owner().OwnerScene().Instantiate(model->Owner(), model->Owner().Parent());
-    copy.SetActive(true);
-    if (auto* picture = copy.Get<Image>()) picture->color.a = 0;
+    Object& copy = CopyPicture(*model);
+    copy.Get<Image>()->color.a = 0;
     auto& marker = copy.Add<HitMarker>();
     marker.targetPosition = targetPosition;
     marker.player = &controller;
