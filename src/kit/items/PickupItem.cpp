@@ -5,11 +5,18 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/MinimapBlips.h"
 #include "kit/hud/UIManager.h"
 #include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
+namespace {
+
+constexpr std::string_view kBlipName = "Pick-up Item Blip";
+
+}  // namespace
 
 void PickupItem::OnEnable() {
     if (type != TypeOfPickUp::Weapon) return;
@@ -21,6 +28,11 @@ void PickupItem::OnEnable() {
 
 void PickupItem::OnStart() {
     uiManager = Owner().OwnerScene().FindAnyOf<Scripts::UIManager>();
+    Scripts::UIManager* hud = uiManager.Get();
+    if (!blipTexture || !hud || !hud->CharacterUI.mapMask || minimapImage.image) return;
+    Ref<Image> picture;
+    minimapImage = UIHelper::CreateNewBlip(*hud, picture, blipTexture, kWhite, kBlipName, true);
+    hud->allMinimapImages.push_back(minimapImage);
 }
 
 void PickupItem::OnUpdate() {

@@ -2,6 +2,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "kit/hud/UIManager.h"
 #include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts::ItemTests {
@@ -198,6 +203,31 @@ TEST_F(PickupItemTest, HealthIsAddedSilentlyOrCarriedAsAKitWithASound) {
     EXPECT_EQ(inventory->HealthKits[0].AddedValue, 35);
     EXPECT_EQ(ears.OneShotCount(), 1);
     EXPECT_TRUE(kit.Owner().IsDestroyed());
+}
+
+TEST_F(PickupItemTest, AnItemWithABlipTextureShowsOnTheMinimapUntilTaken) {
+    Object& root = Scenes::Active().CreateObject("UI Manager");
+    root.Add<Canvas>();
+    auto& hud = root.Add<UIManager>();
+    Object& mask = Scenes::Active().CreateObject("Mask", &root);
+    mask.Add<UiRect>();
+    hud.CharacterUI.mapMask = &mask.Add<Image>();
+    PickupItem& item = Item(Type::Ammo);
+    item.blipTexture = Texture::FromPixels(Pixels::Filled(4, 4, kWhite));
+    Frames(1);
+    ASSERT_EQ(hud.allMinimapImages.size(), 1u);
+    const UIHelper::MinimapImage& blip = hud.allMinimapImages[0];
+    ASSERT_TRUE(blip.image);
+    EXPECT_EQ(blip.image->Owner().name, "Pick-up Item Blip");
+    EXPECT_EQ(blip.image->Owner().Parent(), &mask);
+    EXPECT_EQ(blip.image->Get<UiRect>()->size, Vec2(30, 30));
+    ASSERT_TRUE(blip.upArrow && blip.downArrow);
+    EXPECT_EQ(blip.upArrow->Owner().Parent(), &blip.image->Owner());
+    EXPECT_EQ(blip.upArrow->Get<UiRect>()->size, Vec2(10, 10));
+    EXPECT_TRUE(item.minimapImage.image);
+
+    item.PickUpObject(character->Owner());
+    EXPECT_TRUE(blip.image->Owner().IsDestroyed());
 }
 
 TEST_F(PickupItemTest, AnObjectWithoutACharacterTakesNothing) {
