@@ -1,14 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "../ShotHost.h"
 #include "content/Scenes.h"
 #include "content/props/PropModels.h"
 #include "content/props/Props.h"
 #include "content/scenes/HeroStage.h"
-#include "engine/host/Host.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -40,13 +36,8 @@ constexpr int kShotScene = 90;
 class PropShotTest : public testing::TestWithParam<View> {};
 
 TEST_P(PropShotTest, ThePropIsDrawnInTheMiddleOfThePicture) {
-    std::string error;
-    Host::Settings settings;
-    settings.size = {1280, 720};
-    settings.drawEveryFrame = false;
-    settings.vsync = false;
-    auto host = Host::Open(settings, error);
-    ASSERT_TRUE(host) << error;
+    auto host = ShotHost::Open({1280, 720});
+    ASSERT_TRUE(host);
     RegisterScenes();
     const View view = GetParam();
     Scenes::Register(kShotScene, "PropShots", [view](Scene& scene) {
@@ -69,9 +60,7 @@ TEST_P(PropShotTest, ThePropIsDrawnInTheMiddleOfThePicture) {
     for (int i = 0; i < 10; ++i) host->Step(1.0f / 60);
     const std::optional<Pixels> shot = host->Shot();
     ASSERT_TRUE(shot && !shot->Empty());
-    const char* folder = std::getenv("PROP_SHOTS");
-    const std::filesystem::path file = std::filesystem::path(folder ? folder : testing::TempDir()) / view.file;
-    EXPECT_TRUE(shot->SavePng(file)) << file;
+    ShotHost::Save(*shot, "PROP_SHOTS", view.file);
     const Color middle = shot->At(640, 360), corner = shot->At(20, 20);
     const float difference =
         std::abs(middle.r - corner.r) + std::abs(middle.g - corner.g) + std::abs(middle.b - corner.b);
