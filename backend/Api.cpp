@@ -10,6 +10,7 @@
 namespace Wavebreak::Backend {
 namespace {
 
+constexpr std::string_view kApiPrefix = "/api/";
 constexpr std::string_view kPaymentCheckPath = "/api/payment/other/check/";
 
 Reply Answer(int status, bool result, const Json& data) {
@@ -49,6 +50,8 @@ Reply Api::Route(const Call& call) {
     if (isGet && call.path == "/update.json") return Manifest();
     if (call.path.starts_with(kCheckoutPath)) return Checkout(call);
     if (!SameSecret(call.authorization, settings.token)) return Failure(kUnauthorized, "bad token");
+    for (const std::string& name : settings.unavailable)
+        if (call.path == std::string(kApiPrefix) + name) return Failure(kInternalError, "unavailable");
     if (isGet && call.path.starts_with(kPaymentCheckPath)) return CheckPayment(call);
     return Post(call);
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "backend/Catalogue.h"
 #include "backend/Http.h"
@@ -19,6 +21,9 @@ struct ApiSettings {
     /// tokens may be accepted only where the server and its one player share a process.
     bool acceptLocalSignIn = false;
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    /// API calls (such as "changePlayerParam") that fail as an overloaded server's would, for trying the game
+    /// against one.
+    std::vector<std::string> unavailable{};
 };
 
 /// The whole backend without its network: the JSON API, the update manifest and the checkout page.

@@ -12,7 +12,7 @@ using namespace Wavebreak::Backend;
 constexpr int kDefaultPort = 8780;
 constexpr int kUsageStatus = 2;
 
-void DescribeOptions(CLI::App& app, ApiSettings& api, ServerSettings& server) {
+void DescribeOptions(CLI::App& app, ApiSettings& api, ServerSettings& server, long long& clockOffset) {
     app.add_option("--address", server.host, "Address to listen on")->capture_default_str();
     app.add_option("--port", server.port, "Port to listen on; 0 takes a free one")
         ->default_val(kDefaultPort)
@@ -20,6 +20,9 @@ void DescribeOptions(CLI::App& app, ApiSettings& api, ServerSettings& server) {
     app.add_option("--database", api.databaseFile, "SQLite file, created when missing")->required();
     app.add_option("--catalogue", api.catalogueFile, "Promo codes, packages and store versions")
         ->default_val(WAVEBREAK_ASSETS_DIR "/BackendCatalogue.json");
+    app.add_option("--clock-offset", clockOffset, "Seconds the server's clock runs ahead of this machine's")
+        ->default_val(0);
+    app.add_option("--unavailable", api.unavailable, "API calls that fail, to try the game against a failing server");
     auto* certificate = app.add_option("--certificate", server.certificateFile, "TLS certificate (PEM)");
     app.add_option("--key", server.keyFile, "The certificate's private key (PEM)")->needs(certificate);
 }
@@ -57,9 +60,11 @@ int main(int argc, char** argv) {
     CLI::App app("Wavebreak's backend. Takes its API token from WAVEBREAK_API_TOKEN and prints its address.");
     ApiSettings api;
     ServerSettings server;
+    long long clockOffset = 0;
     try {
-        DescribeOptions(app, api, server);
+        DescribeOptions(app, api, server, clockOffset);
         app.parse(argc, argv);
+        if (clockOffset != 0) api.clock = [clockOffset] { return std::time(nullptr) + clockOffset; };
         api.token = TokenFromEnvironment();
         ServeUntilStopped(api, server);
     } catch (const CLI::Success& request) {

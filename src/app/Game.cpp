@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 #include "engine/core/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "services/profile/EnginePreferences.h"
 
 namespace Wavebreak {
 
@@ -12,6 +13,8 @@ std::unique_ptr<Game> Game::Start(const Options& options, const Engine::Host::Se
     if (!game->host) return nullptr;
     game->services = GameServices::Open(options, error);
     if (!game->services) return nullptr;
+    // Every scene reads the player's choices from the preferences file, also one started by name.
+    EnginePreferences::InstallUnlessSet();
     RegisterScenes();
     if (options.scene.empty())
         Engine::Scenes::Load(kFirstScene);

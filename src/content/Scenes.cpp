@@ -12,6 +12,7 @@
 #include "content/props/Props.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
+#include "content/scenes/Range.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -31,6 +32,7 @@ constexpr std::array kScenes{
     SceneEntry{50, "HeroStage", BuildHeroStage},
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
+    SceneEntry{53, "Range", BuildRange},
 };
 
 }  // namespace

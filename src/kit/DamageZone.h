@@ -7,7 +7,8 @@
 
 namespace Halvorn::Brask::Scripts {
 
-/// A trigger volume of the level that burns the player standing in it, `DamagePerSecond` health a second, as fire.
+/// A trigger volume of the level that burns the player standing in it, `DamagePerSecond` health a second, as fire,
+/// and kit enemies at a fifth of that.
 /// Its collider becomes a trigger on its first frame.
 class DamageZone : public Component {
 public:

@@ -14,7 +14,31 @@
 namespace Wavebreak {
 
 void MenuManager::OnCreate() {
-    if (Button* play = _playButton.Get()) play->onClick.AddListener([this] { PlayBtnClick(); });
+    WireButton(_playButton, [this] { PlayBtnClick(); });
+    WireButton(_settingsButton, [this] { EnableWindow(_settingsWindow, true); });
+    WireButton(_coinsButton, [this] { EnableWindow(_purchasesWindow, true); });
+    WireButton(_skinsShopButton, [this] {
+        EnableWindow(_skinsWindow, true);
+        // The shop's own view takes over until the menu is shown again.
+        if (Object* camera = _mainCamera.Get(); camera && _skinsWindow.Get()) camera->SetActive(false);
+    });
+    WireButton(_buyLevelBtn, [this] { EnableWindow(_buyLevelWindow, true); });
+    WireButton(_caseBtn, [this] { CaseBtnClick(); });
+    WireButton(_dailyBtn, [this] { EnableWindow(_dailyWindow, false); });
+}
+
+void MenuManager::WireButton(const Ref<Button>& button, std::function<void()> click) {
+    if (Button* wired = button.Get()) wired->onClick.AddListener(std::move(click));
+}
+
+void MenuManager::CaseBtnClick() {
+    if (PlayerUpdate::UnopenedCases() > 0) {
+        EnableWindow(_caseWindow, true);
+        return;
+    }
+    if (ModalWindow::Instance)
+        ModalWindow::Instance->Enable(LevelChoice::NoCaseMessage(PlayerUpdate::IsHavePass, &Translate),
+                                      Translate("Ok"));
 }
 
 void MenuManager::OnStart() {
@@ -43,6 +67,10 @@ void MenuManager::EnableWindow(const Ref<Object>& window, bool replace) {
     if (!page) return;
     page->SetActive(true);
     if (replace) Owner().SetActive(false);
+}
+
+void MenuManager::ShowCommunityInvitation() {
+    if (Object* invitation = _telegramWindow.Get()) invitation->SetActive(true);
 }
 
 void MenuManager::EnablePurchaseWindow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "platform/Namespace.h"
 #include "services/profile/PlayerUpdate.h"
@@ -18,24 +20,30 @@ public:
     /// The view of the hero, shown with the menu.
     Ref<Object> _mainCamera;
     Ref<Button> _playButton;
+    Ref<Button> _settingsButton, _coinsButton, _skinsShopButton, _buyLevelBtn, _caseBtn, _dailyBtn;
     /// Child N is the model of skin N.
     Ref<Object> _charactersParent;
-    Ref<Object> _purchasesWindow;
+    Ref<Object> _settingsWindow, _skinsWindow, _purchasesWindow, _buyLevelWindow, _caseWindow, _dailyWindow,
+        _telegramWindow;
 
     /// Plays the tap, shows `window` and, with `replace`, hides the menu object until the page shows it again.
     void EnableWindow(const Ref<Object>& window, bool replace);
     void EnablePurchaseWindow() override;
-    void ShowCommunityInvitation() override {}
+    /// Shows the invitation to the community over the menu.
+    void ShowCommunityInvitation() override;
 
     /// Plays the pop-up and loads the level that LevelChoice picks. A level that is not built into this game
     /// is not loaded; the player is told so.
     void PlayBtnClick();
+    /// Opens the case page when a case of any type is waiting; otherwise says where cases are found.
+    void CaseBtnClick();
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void WireButton(const Ref<Button>& button, std::function<void()> click);
 
     Ref<Object> selectedCharacter;
     /// The music manager starts the menu's music itself in the scene it is first created in.

@@ -8,7 +8,11 @@ TestKeyboard::TestKeyboard() : input(std::make_unique<Engine::Input>()) {}
 TestKeyboard::~TestKeyboard() = default;
 
 void TestKeyboard::PressForward(bool down) {
-    Engine::Input::InjectKey("W", down);
+    Press("W", down);
+}
+
+void TestKeyboard::Press(const char* key, bool down) {
+    Engine::Input::InjectKey(key, down);
 }
 
 }  // namespace Wavebreak

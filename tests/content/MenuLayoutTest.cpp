@@ -2,6 +2,7 @@
 
 #include "content/MenuScene.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/Button.h"
 #include "platform/Device.h"
 
 namespace Wavebreak {
@@ -30,7 +31,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 TEST_P(MenuLayoutTest, ThePanelsLieOnScreenApartAndButtonsAreThumbSized) {
     const Vec2 screen(GetParam().pixels);
     const std::vector<const char*> panels{"LevelPlate", "Logo",          "CasesPlate", "ChipsPlate",
-                                          "DailyPlate", "UpgradesPanel", "PlayBtn"};
+                                          "DailyPlate", "UpgradesPanel", "PlayBtn",    "Menu/Pages"};
     for (size_t i = 0; i < panels.size(); ++i) {
         const Rect area = Area(panels[i]);
         EXPECT_TRUE(area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y)
@@ -50,6 +51,37 @@ TEST_P(MenuLayoutTest, ThePanelsLieOnScreenApartAndButtonsAreThumbSized) {
     const float thumb = screen.y * 7 / GetParam().heightMm;
     for (const char* button : {"PlayBtn", "HealthBuyBtn", "DamageBuyBtn", "GuestBtn", "OkBtn"})
         EXPECT_GE(Area(button).Size().y, thumb) << button;
+}
+
+TEST_P(MenuLayoutTest, EveryPageKeepsItsButtonsOnScreenApartAndThumbSized) {
+    const Vec2 screen(GetParam().pixels);
+    const float thumb = screen.y * 7 / GetParam().heightMm;
+    PlayerUpdate::HaveSkins = "0";
+    PlayerUpdate::HaveGun = "0";
+    for (const char* name :
+         {"CaseWindow", "OpenCaseWindow", "WinItemWindow", "DailyWindow", "SettingsWindow", "SkinsWindow", "GunsWindow",
+          "BuyLevelWindow", "AdsWindow", "DonateWindow", "PromocodeWindow", "TelegramWindow"}) {
+        Object& page = *Scenes::Find(name, true);
+        page.SetActive(true);
+        menu.runtime->Step(1.0f / 60);
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (Button* button : page.GetAllInChildren<Button>())
+            if (button->IsLive()) buttons.emplace_back(button->Owner().name, button->Require<UiRect>().ScreenRect());
+        EXPECT_FALSE(buttons.empty()) << name;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const auto& [button, area] = buttons[i];
+            EXPECT_TRUE(area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y)
+                << name << "/" << button << " leaves the screen";
+            // The theme's close cross is pressed with Escape as well, and is not counted.
+            if (button != "Close") {
+                EXPECT_GE(std::min(area.Size().x, area.Size().y), thumb) << name << "/" << button;
+            }
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(Overlap(area, buttons[j].second))
+                    << name << ": " << button << " covers " << buttons[j].first;
+        }
+        page.SetActive(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,

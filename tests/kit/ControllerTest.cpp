@@ -6,6 +6,8 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,7 +18,10 @@
 #include "engine/scene/SceneManager.h"
 #include "kit/BodyPartCollider.h"
 #include "kit/DamageZone.h"
+#include "kit/Helper.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
+#include "kit/controller/GroundTests.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -86,7 +91,7 @@ protected:
         hero.transform.SetPosition({0, 0.02f, 0});
         bones = rig->BuildObjects(hero);
         hero.Add<Animator>(graph, rig);
-        controller = &hero.Add<Controller>();
+        controller = &AddController(hero);
         controller->characterAnimatorController = graph;
         controller->BodyObjects.Hips = bones[0];
         controller->BodyObjects.TopBody = bones[1];
@@ -100,6 +105,7 @@ protected:
         Frames(15);  // Set-up on the first frame, heights measured 0.1 s later.
     }
 
+    virtual Controller& AddController(Object& hero) { return hero.Add<Controller>(); }
     BoxCollider& Box(Vec3 position, Vec3 size) {
         Object& box = Scenes::Active().CreateObject("Box");
         box.transform.SetPosition(position);
@@ -116,6 +122,7 @@ protected:
     Runtime runtime;
     PhysicsWorld world;
     AnimationSystem animation;
+    Input input;  ///< A keyboard for the runtime made before it.
     std::shared_ptr<AnimatorController> graph = Graph();
     std::shared_ptr<Skeleton> rig = Rig();
     std::vector<Object*> bones;
@@ -194,6 +201,9 @@ TEST_F(ControllerTest, ReEnablingInMidJumpEndsTheJumpAndPlantsTheFeet) {
     EXPECT_FALSE(controller->flyingUp);
     EXPECT_FLOAT_EQ(controller->SmoothIKSwitch, 1);
     EXPECT_FLOAT_EQ(controller->healthPercent, 100) << "the first health stays the bar's full mark";
+    EXPECT_FALSE(Input::DeviceAdded.Empty()) << "a new gamepad reloads the bindings";
+    DestroyImmediate(controller->Owner());
+    EXPECT_TRUE(Input::DeviceAdded.Empty()) << "the one subscription goes with the character";
 }
 
 TEST_F(ControllerTest, DamageShowsOnTheHudAndDeathDropsARagdoll) {
@@ -233,17 +243,114 @@ TEST_F(ControllerTest, AFirstPersonCrouchUnderACeilingLowersTheCapsuleOnce) {
     EXPECT_FLOAT_EQ(controller->characterController->center.y, standing + controller->CrouchHeight);
 }
 
-TEST_F(ControllerTest, ADamageZoneBurnsFivePointsASecondWhileTheCharacterStandsInIt) {
+/// An enemy that adds up the damage it takes.
+class BurntEnemy : public AIController {
+public:
+    float taken = 0;
+    void Damage(float damage, std::string_view, const Helper::ActorID&) override { taken += damage; }
+};
+
+TEST_F(ControllerTest, ADamageZoneBurnsTheCharacterFivePointsASecondAndAnEnemyOne) {
     BoxCollider& zone = Box({0, 1, 0}, {3, 2, 3});
     zone.Owner().Add<DamageZone>();
+    BoxCollider& body = Box({1, 0.5f, 1}, {0.4f, 0.8f, 0.4f});
+    body.Owner().Add<Rigidbody>().isKinematic = true;
+    auto& enemy = body.Owner().Add<BurntEnemy>();
     Frames(50);
     EXPECT_TRUE(zone.IsTrigger());
     EXPECT_NEAR(controller->health, 95, 0.3f);
+    EXPECT_NEAR(enemy.taken, 1, 0.1f);
     controller->GetTransform().SetPosition({8, 0.02f, 0});
     Frames(5);
     const float left = controller->health;
     Frames(50);
     EXPECT_FLOAT_EQ(controller->health, left) << "outside the zone";
+}
+
+TEST_F(ControllerTest, RandomZonePointsLieInTheRectangleOnTheGroundOrAtTheZonesHeight) {
+    Object& zone = Scenes::Active().CreateObject("Zone");
+    zone.transform.SetLocalScale({4, 1, 2});
+    for (const float x : {10.0f, 30.0f}) {  // Over the floor, and beyond its edge.
+        zone.transform.SetPosition({x, 5, 0});
+        for (int i = 0; i < 20; ++i) {
+            const Vec3 p = CharacterHelper::GetRandomPointInRectangleZone(zone.transform);
+            EXPECT_LE(std::abs(p.x - x), 2);
+            EXPECT_LE(std::abs(p.z), 1);
+            EXPECT_NEAR(p.y, x < 20 ? 0 : 5, 1e-3f);
+        }
+    }
+    const Vec3 ground = CharacterHelper::GetGroundPoint(controller->GetTransform(), *controller->characterController,
+                                                        Helper::LayerMask());
+    EXPECT_NEAR(ground.y, 0, 1e-3f);
+}
+
+/// A weapon in hand, aimed: the body-aim limits open.
+class AimedWeapon : public CharacterInventory {
+public:
+    bool HasAnyWeapon() const override { return true; }
+    bool HasActiveWeapon() const override { return true; }
+};
+
+TEST_F(ControllerTest, BodyAimTurnsTheUpperBodyTowardThePointOnlyWithAnAimedWeaponAndWithinSixtyDegrees) {
+    Object& direction = Scenes::Active().CreateObject("Direction", &controller->Owner());
+    direction.transform.SetLocalPosition({0, 1.3f, 0});
+    controller->DirectionObject = &direction;
+    Object& look = Scenes::Active().CreateObject("Look");
+    Transform& chest = bones[1]->transform;
+    /// The upper body's yaw off the character's after `frames` of aiming at a point `degrees` to the right.
+    const auto twistToward = [&](float degrees, int frames) {
+        look.transform.SetPosition(direction.transform.Position() + Euler(0, degrees, 0) * Vec3{0, 0, 5});
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            chest.SetLocalRotation(kIdentity);  // As the animation sets it every frame.
+            controller->BodyLookAt(look.transform);
+        }
+        return Helper::AngleBetween(controller->GetTransform().Forward(), chest.Forward());
+    };
+    EXPECT_NEAR(twistToward(45, 60), 0, 0.5f) << "without a weapon the body follows the hips";
+    controller->inventoryManager = &controller->Owner().Add<AimedWeapon>();
+    controller->GetAnimator()->SetBool("Aim", true);
+    EXPECT_NEAR(twistToward(45, 150), 45, 0.5f);
+    EXPECT_NEAR(twistToward(-30, 30), -30, 0.5f);
+    EXPECT_NEAR(twistToward(80, 150), 60, 0.5f) << "held at the limit";
+    EXPECT_NEAR(controller->bodyRotationUpLimit_x, controller->CameraParameters.fpXLimitMax + 30, 0.5f);
+}
+
+/// A titan skin, whose ground test reaches five times as far.
+class Titan : public Controller {
+public:
+    int SelectedSkin() const override { return 10; }
+};
+
+class TitanTest : public ControllerTest {
+protected:
+    Controller& AddController(Object& hero) override { return hero.Add<Titan>(); }
+};
+
+TEST_F(TitanTest, FallsBackAfterAJumpThoughItsLongGroundTestStillSeesTheFloor) {
+    const float ground = Y();
+    controller->Jump();
+    float top = ground;
+    for (int i = 0; i < 60; ++i, Frames(1)) top = std::max(top, Y());
+    EXPECT_GT(top, ground + 1.5f) << "risen";
+    Frames(300);
+    EXPECT_NEAR(Y(), ground, 0.05f) << "no hovering";
+    EXPECT_FALSE(controller->isJump);
+}
+
+TEST_F(TitanTest, ABlockedTitanWalksAwayFromTheWallByItsKeys) {
+    controller->TypeOfCamera = CharacterHelper::CameraType::FirstPerson;
+    Box({0, 1.5f, 2}, {4, 3, 0.4f});
+    Input::InjectKey("W", true);
+    Frames(100);
+    Input::InjectKey("W", false);
+    EXPECT_TRUE(controller->isObstacle) << "stopped by the wall";
+    const float blocked = controller->GetTransform().Position().z;
+    Input::InjectKey("S", true);
+    Frames(50);
+    Input::InjectKey("S", false);
+    EXPECT_FALSE(controller->isObstacle);
+    EXPECT_LT(controller->GetTransform().Position().z, blocked - 0.5f) << "walked back";
 }
 
 }  // namespace

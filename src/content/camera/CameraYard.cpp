@@ -5,7 +5,9 @@
 
 #include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
+#include "content/heroes/PlayableHero.h"
 #include "content/scenes/HeroStage.h"
+#include "content/scenes/LevelLayers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
@@ -22,9 +24,6 @@ namespace Wavebreak {
 using namespace Engine;
 
 namespace {
-
-/// The layer the kit keeps characters on, when the project has not named it yet.
-constexpr int kCharacterLayer = 9;
 
 struct Block {
     Vec3 centre, size;
@@ -52,16 +51,13 @@ void AddBlock(Scene& scene, const Block& block) {
 }  // namespace
 
 void BuildCameraYard(Scene& scene) {
-    if (Layers::FromName("Character") < 0) Layers::Define(kCharacterLayer, "Character");
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->IgnoreLayerCollision(kCharacterLayer, kCharacterLayer);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) SetUpLevelLayers(*world);
     AddStageLook(scene);
     AddBlock(scene, kFloor);
     for (const Block& block : kBlocks) AddBlock(scene, block);
-    Object& hero = SpawnHero(scene, 0, {0, 0.02f, 0});
-    Halvorn::Brask::Scripts::Controller& controller = AddHeroController(hero);
+    const PlayableHero hero = SpawnPlayableHero(scene, 0, {0, 0.02f, 0});
     // The yard has no top-down camera, so the view button goes between third and first person.
-    controller.CameraParameters.activeTD = false;
-    AttachHeroCamera(hero, controller, false);
+    hero.controller.CameraParameters.activeTD = false;
 }
 
 }  // namespace Wavebreak

@@ -64,9 +64,9 @@ CameraOffset HeroCameraOffset(bool titan) {
     return offset;
 }
 
-Controller& AddHeroController(Engine::Object& hero) {
+Controller& AddHeroController(Engine::Object& hero, int skin) {
     using Engine::HumanBone;
-    const HeroRig& rig = HeroRigOf(0);
+    const HeroRig& rig = HeroRigOf(skin);
     // The bone objects exist from the spawn on, while the animator only maps them once it goes live.
     const std::vector<Engine::Object*> bones = rig.skeleton->BuildObjects(hero);
     auto bone = [&](HumanBone role) { return bones.at(size_t(rig.skeleton->Find(role))); };

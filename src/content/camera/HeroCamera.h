@@ -17,9 +17,9 @@ namespace Wavebreak {
 /// titan, whose body stands five times taller.
 Halvorn::Brask::Scripts::CharacterHelper::CameraOffset HeroCameraOffset(bool titan);
 
-/// Gives a spawned hero the kit's character controller, on the hero graph and with its key bones. The hero is still
-/// to get its camera.
-Halvorn::Brask::Scripts::Controller& AddHeroController(Engine::Object& hero);
+/// Gives a spawned hero of `skin` the kit's character controller, on its rig's graph and with its key bones. The
+/// hero is still to get its camera.
+Halvorn::Brask::Scripts::Controller& AddHeroController(Engine::Object& hero, int skin = 0);
 
 /// Gives a hero its camera: a "Camera" object under the hero's root with the scene's main camera and the kit's
 /// camera rig, linked to `controller`, and an eye point the rig moves onto the head. Call before the hero's first

@@ -139,6 +139,13 @@ void AddContactCurve(AnimationClip& clip, const char* parameter, FootContact con
     clip.curves.push_back({parameter, std::move(curve)});
 }
 
+void AddSteadyCurve(AnimationClip& clip, const char* parameter, float value) {
+    Curve curve;
+    curve.AddKey({0, value, 0, 0});
+    curve.AddKey({clip.length, value, 0, 0});
+    clip.curves.push_back({parameter, std::move(curve)});
+}
+
 void AddSteps(AnimationClip& clip, const ClipRecipe& recipe, const std::array<FootContact, 2>& contacts) {
     for (int foot = 0; foot < 2; ++foot) {
         const float time = contacts[static_cast<size_t>(foot)].start * clip.length;
@@ -188,6 +195,11 @@ ClipPtr BakeClip(const ClipRecipe& recipe, const Skeleton& skeleton) {
         AddContactCurve(*clip, "LeftFoot", contacts[0]);
         AddContactCurve(*clip, "RightFoot", contacts[1]);
         if (recipe.stepVolume > 0) AddSteps(*clip, recipe, contacts);
+    } else {
+        // Standing clips keep both feet on the ground throughout; airborne ones have neither there.
+        const float standing = recipe.gait == Gait::Stand ? 1.0f : 0.0f;
+        AddSteadyCurve(*clip, "LeftFoot", standing);
+        AddSteadyCurve(*clip, "RightFoot", standing);
     }
     return clip;
 }

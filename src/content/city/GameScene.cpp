@@ -1,4 +1,5 @@
 #include "content/city/GameScene.h"
+#include "content/levels/LevelFrame.h"
 
 #include <ctime>
 
@@ -104,6 +105,7 @@ void Viewer(Scene& scene) {
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
+    LevelBuild::AddLevelFrame(scene);
     SetTheSky(scene);
     Object& generatorObject = scene.CreateObject("CityGenerator");
     FillCityGenerator(generatorObject.Add<CityGenerator>());

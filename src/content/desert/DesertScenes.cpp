@@ -1,4 +1,5 @@
 #include "content/desert/DesertScenes.h"
+#include "content/levels/LevelFrame.h"
 
 #include <cmath>
 
@@ -120,6 +121,7 @@ void Viewer(Scene& scene, const DesertPlan& plan) {
 }
 
 void BuildDesert(Scene& scene, const DesertPlan& plan) {
+    LevelBuild::AddLevelFrame(scene);
     SetTheSky(scene);
     AddDesertTerrain(scene, plan);
     RoutePoints(scene, plan);

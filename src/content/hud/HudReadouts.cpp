@@ -34,9 +34,8 @@ void BuildWeapon(Widget hud, HudRoot& root) {
     Widget plate = hud.Plate("WeaponPlate").At(Anchor::kTopRight, kWeaponPlateAt, kWeaponPlateSize);
     root.CharacterUI.WeaponAmmoImagePlaceholder =
         plate.Picture("WeaponPicture", Icons::Gun(), 110).Around(Anchor::kLeft, {90, 0});
-    root.CharacterUI.WeaponAmmo = plate.Text("AmmoText", "30/90", FontSize::kHeading)
-                                      .At(Anchor::kRight, {-70, 0}, {230, 100})
-                                      .Align(Anchor::kRight);
+    root.CharacterUI.WeaponAmmo =
+        plate.Text("AmmoText", "", FontSize::kHeading).At(Anchor::kRight, {-70, 0}, {230, 100}).Align(Anchor::kRight);
     root.CharacterUI.attackImage =
         plate.Picture("AttackMode", Icons::Bullet(), 44, Palette::kGold).Around(Anchor::kRight, {-38, 0});
 }

@@ -1,10 +1,10 @@
 #include <array>
 
-#include "content/scenes/MenuBuild.h"
+#include "content/scenes/SceneServices.h"
 #include "content/theme/Figures.h"
 #include "engine/ui/paint/Drawing.h"
 
-namespace Wavebreak::MenuBuild {
+namespace Wavebreak::SceneBuild {
 namespace {
 
 using Engine::Drawing;
@@ -62,4 +62,4 @@ std::vector<Sprite> LoadingPictures() {
     return pictures;
 }
 
-}  // namespace Wavebreak::MenuBuild
+}  // namespace Wavebreak::SceneBuild

@@ -1,6 +1,7 @@
 #include "content/scenes/Menu.h"
 
 #include "content/scenes/MenuBuild.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/MenuManager.h"
@@ -13,8 +14,8 @@ namespace Wavebreak {
 void BuildMenu(Engine::Scene& scene) {
     using namespace MenuBuild;
     // Texts first: everything after may look one up when it is created.
-    AddServices(scene);
-    AddOverlays(scene);
+    SceneBuild::AddServices(scene);
+    SceneBuild::AddOverlays(scene);
     const Backdrop backdrop = AddBackdrop(scene);
     Object& signIn = AddSignInWindow(scene);
 
@@ -24,10 +25,18 @@ void BuildMenu(Engine::Scene& scene) {
     root.Add<Requests>();
     PlayerUpdate& panel = root.Add<PlayerUpdate>();
     Widget play = AddProfilePanel(menu, panel);
+    MenuPages pages = AddPageRoots(scene, root, backdrop.camera);
+    AddCasePages(pages);
+    AddDailyWindow(pages);
+    AddChipPages(pages);
+    AddSettingsPage(pages);
+    AddBuyLevelPage(pages);
+    AddShopPages(scene, pages);
     MenuManager& manager = root.Add<MenuManager>();
     manager._playButton = play.Get<Button>();
     manager._mainCamera = backdrop.camera;
     manager._charactersParent = backdrop.heroes;
+    AddMenuButtons(menu, manager, pages);
 }
 
 }  // namespace Wavebreak

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
 
@@ -21,11 +22,12 @@ void AnimationSystem::RunPhase(FramePhase phase, float) {
     const float seconds = Time::DeltaTime();
     for (const Handle handle : batch) {
         auto* animator = static_cast<Animator*>(Trackable::Resolve(handle));
-        if (!animator || !animator->IsLive()) continue;
-        if (phase == FramePhase::Animation)
-            animator->Evaluate(seconds);
-        else
+        if (!animator) continue;
+        if (phase == FramePhase::Animation) {
+            if (animator->IsLive()) animator->Evaluate(seconds);
+        } else if (animator->Owner().ActiveInHierarchy()) {
             animator->UpdateSkins();
+        }
     }
 }
 

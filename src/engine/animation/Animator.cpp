@@ -52,8 +52,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (registered) std::erase(Live(), this);
-    registered = false;
+    // Stays listed: a disabled animator still keeps its skins on the bones, which a ragdoll may be moving.
 }
 
 void Animator::SetController(std::shared_ptr<AnimatorController> value) {

@@ -38,7 +38,8 @@ struct AnimatorStateInfo {
 /// the IK pass: `OnAnimatorIK(layer)` for every layer with an IK pass, which sees the fresh pose and sets goals, then
 /// look-at, two-bone limbs and bone overrides. Goals hold for one pass. Parameters are read when the frame
 /// evaluates, so a value held for one frame can start a transition. With speed 0 the pose holds still; a disabled
-/// animator leaves the bones alone. Names not found are ignored (getters give zero) and logged once per kind.
+/// animator leaves the bones alone, but its skins still follow them. Names not found are ignored (getters give zero)
+/// and logged once per kind.
 class Animator : public Copyable<Animator> {
 public:
     /// A blend uses at most this many children.
@@ -158,7 +159,8 @@ public:
     /// Refreshes skin matrices; the animation system calls it after late updates.
     void UpdateSkins();
 
-    /// Animators live now, for the animation system.
+    /// Animators that have gone live, for the animation system: the enabled ones play, and every one on an active
+    /// object keeps its skins on its bones.
     static std::span<Animator* const> LiveAnimators();
 
 protected:

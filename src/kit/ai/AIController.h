@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -26,6 +27,8 @@ public:
     std::vector<Ref<BodyPartCollider>> allBodyColliders;
     /// A networked stand-in, which plays no damage animation of its own.
     bool multiplayerBot = false;
+    MultiplayerHelper::CanKillOthers canKillOthers = MultiplayerHelper::CanKillOthers::OnlyOpponents;
+    MultiplayerHelper::Teams multiplayerTeam = MultiplayerHelper::Teams::Null;
 
     /// Damage from a kit weapon or blast, by kind ("bullet", "headshot", "explosion"); the enemy AI overrides both.
     virtual void Damage(float /*damage*/, std::string_view /*attackType*/, const Helper::ActorID& /*attacker*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "kit/hud/ButtonFacts.h"
 #include "kit/input/HudSticks.h"
 
-/// What the character controller needs of the camera rig, the weapon inventory and the HUD root. Each is a
+namespace Engine {
+class Texture;
+}
+
+/// What the character controller needs of the camera rig, the weapon inventory, the HUD root and the AI zone. Each is a
 /// component the real class derives from and overrides; the controller holds them by reference and skips a step
 /// whose peer is missing. The defaults answer as a character without that peer would.
 namespace Halvorn::Brask::Scripts {
@@ -134,6 +139,25 @@ public:
     virtual void DisableCharacterUI() {}
     /// Shows the character panel for single play.
     virtual void ActivateCharacterUI() {}
+    /// A new minimap blip for `character` showing `picture`, invisible for a remote one; null without a minimap.
+    virtual Object* NewBlip(Component& /*character*/, std::shared_ptr<Texture> /*picture*/, bool /*remote*/) {
+        return nullptr;
+    }
+    /// Places a blip on the minimap after `target`: "rotationOnly" turns it, "rotationAndPosition" also moves it.
+    virtual void SetBlip(Transform& /*target*/, std::string_view /*mode*/, Object& /*blip*/) {}
+    /// Shows a dead character's blip: fully visible with the death picture.
+    virtual void SetBlipPicture(Object& /*blip*/, std::shared_ptr<Texture> /*picture*/) {}
+};
+
+/// The kit AI's zone, which keeps the players its enemies hunt.
+class CharacterZone : public Component {
+public:
+    /// A character joins the zone's players on its first frame.
+    virtual void AddPlayerToGlobalList(Component& /*character*/) {}
+    /// A dead character leaves the players, and the enemies choose their opponents again.
+    virtual void RemovePlayer(Component& /*character*/) {}
+    /// The zone of a multiplayer match; a death updates the zones found before it only.
+    virtual bool IsMultiplayerMatch() const { return false; }
 };
 
 }  // namespace Halvorn::Brask::Scripts

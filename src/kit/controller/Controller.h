@@ -16,7 +16,9 @@
 #include "kit/Namespace.h"
 #include "kit/controller/CharacterPeers.h"
 #include "kit/controller/ControllerRules.h"
+#include "kit/ik/IKHelper.h"
 #include "kit/input/InputCharacter.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 
 namespace Engine {
 class Animator;
@@ -26,6 +28,7 @@ class AudioSource;
 class CharacterController;
 class FloatingJoystick;
 class SphereCollider;
+class Texture;
 }  // namespace Engine
 
 namespace Halvorn::Brask::Scripts {
@@ -57,6 +60,8 @@ public:
     Ref<Object> thisCamera;
     Ref<Animator> anim;
     Ref<AudioSource> audioSource;
+    /// Plays the footsteps; hidden in the hierarchy at set-up.
+    Ref<AudioSource> FeetAudioSource;
     Ref<SphereCollider> noiseCollider;
     /// The scene's floating joystick, the move input of a phone.
     Ref<FloatingJoystick> floatingJoystick;
@@ -70,10 +75,13 @@ public:
     CharacterHelper::CharacterOffset CharacterOffset;
     CharacterHelper::Speeds FPSpeed, TPSpeed, TDSpeed;
     CharacterHelper::BodyObjects BodyObjects;
+    IKHelper::FeetIKVariables IKVariables;
     std::vector<Ref<Object>> BodyParts = std::vector<Ref<Object>>(kBodyPartCount);
     Ref<Object> DirectionObject;
     Ref<Object> handDirectionObject;
     std::vector<std::shared_ptr<const AudioClip>> damageSounds;
+    /// Minimap blip pictures: this character's, a remote one's, and a dead one's.
+    std::shared_ptr<Texture> blipMainTexture, blipMultiplayerTexture, blipDeathTexture;
     std::shared_ptr<AnimatorController> characterAnimatorController;  ///< Put on the animator at every set-up.
     /// The override pairs of the animator, refilled at every set-up.
     std::shared_ptr<Helper::AnimationClipOverrides> ClipOverrides;
@@ -126,6 +134,9 @@ public:
     RaycastHit distanceInfo;
     bool ActiveCharacter = false;
     bool isRemoteCharacter = false;
+    /// Who this character may hurt, and its side; a session manager in the scene makes it `Everyone`.
+    MultiplayerHelper::CanKillOthers canKillOthers = MultiplayerHelper::CanKillOthers::OnlyOpponents;
+    MultiplayerHelper::Teams multiplayerTeam = MultiplayerHelper::Teams::Null;
     bool AdjustmentScene = false;
     bool emulateTDModeLikeTP = false;
     bool isAlwaysTpAimEnabled = false;
@@ -137,11 +148,14 @@ public:
     bool onNavMesh = false, inGrass = false;
     std::vector<Helper::Attacker> colliderAttackers;
     Ref<Object> ColliderToObjectsDetection;
+    Ref<Object> blipRawImage;  ///< This character's minimap blip, made once the HUD has a minimap.
 
     // Set-up and frame.
     void InitializeParameters();
     void ChangeCameraType();
     void ChangeMovementType();
+    /// Makes this character's minimap blip once, when the HUD has a minimap and the character a blip picture.
+    void CreateNewBlip();
     /// Which skin the game has selected; titans test the ground and obstacles at their scale.
     virtual int SelectedSkin() const;
 
@@ -152,6 +166,9 @@ public:
     void Crouch(bool active, std::string_view type);
     void ActivateCrouch();
     void DeactivateCrouch();
+    /// A footstep at `volume`, sent by the movement animations where a foot lands: the surface under the character
+    /// gives the sound.
+    void PlayStepSound(float volume);
 
     // Body aim and rotation, called by the camera rig after it has placed itself.
     void BodyLookAt(Transform& bodyLookAt);
@@ -177,6 +194,9 @@ protected:
     void OnStart() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnFixedUpdate() override;
+    bool OnMessage(const Message& message) override;
     void OnAnimatorMove() override;
     void OnAnimatorIK(int layer) override;
     void OnDestroy() override;
@@ -194,6 +214,8 @@ private:
     void InputActions();
     void SprintAndCrouchInput();
     void CheckNavMesh();
+    void UpdateBlip();
+    void LeaveZones();
     // Locomotion.
     void GetLocomotionInput();
     void ReadMoveInput();
@@ -203,8 +225,10 @@ private:
     void CurrentMoveDirection();
     void ProcessMotion();
     void DetectObstacle();
-    void DetectTitanObstacle();
+    /// While blocked the titan looks for a way out along the input, since its facing cannot change.
+    void DetectTitanObstacle(bool wasBlocked);
     void ApplyMotion(Vec3 worldInput);
+    void MoveByAnimation(CharacterController& capsule, const Animator& animator);
     bool StandingRoom() const;
     Routine ChangeBodyHeight();
     const CharacterHelper::Speeds& ModeSpeeds() const;

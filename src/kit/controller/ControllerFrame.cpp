@@ -59,9 +59,17 @@ void Controller::OnUpdate() {
     }
     changeSprintStateTimeout += dt;
     if (noiseCollider) noiseCollider->SetRadius(noiseRadius);
-    if (isRemoteCharacter || !ActiveCharacter) return;
-    Transform* camera = CameraTransform();
-    if (camera) SetFloat("CameraAngle", Helper::AngleBetween(GetTransform().Forward(), camera->Forward()));
+    CreateNewBlip();
+    if (isRemoteCharacter) return;
+    UpdateBlip();
+    if (!ActiveCharacter) return;
+    if (Transform* camera = CameraTransform()) {
+        // A locked top-down camera looks down on the character, so its heading is that of the look point.
+        Transform* lookAt = CameraController ? CameraController->BodyLookAtPoint() : nullptr;
+        const bool locked = TypeOfCamera == CharacterHelper::CameraType::TopDown && CameraParameters.lockCamera;
+        const Vec3 heading = locked && lookAt ? lookAt->Position() - GetTransform().Position() : camera->Forward();
+        SetFloat("CameraAngle", Helper::AngleBetween(GetTransform().Forward(), heading));
+    }
     InputActions();
     HeightDetection();
     GetLocomotionInput();

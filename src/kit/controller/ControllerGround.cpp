@@ -1,5 +1,4 @@
-// Standing, jumping and falling: the ground tests of the frame, the jump's rise, the fall speed and the feet IK
-// weight that follows them.
+// Standing, jumping and falling: the ground tests of the frame, the jump's rise and the fall speed.
 #include <cmath>
 
 #include "engine/animation/Animator.h"
@@ -17,10 +16,6 @@ namespace {
 using CameraType = CharacterHelper::CameraType;
 
 constexpr float kMeasureDelay = 0.1f, kHeightProbe = 100, kAheadProbe = 10, kFallBand = 2, kRiseDone = 0.1f;
-constexpr int kBaseLayer = 0;
-
-constexpr std::string_view kJumpStates[] = {"Jumple_Idle",    "Jump_Movemement_L",   "Falling Loop",
-                                            "Jump_Land_Hard", "Jump_Land_Walk Loop", "Start Falling"};
 
 }  // namespace
 
@@ -113,22 +108,6 @@ void Controller::JumpProcess() {
     const bool touching = characterController && characterController->IsGrounded();
     if (!flyingUp && (!Flag("OnFloor") || !touching))
         currentGravity = ControllerRules::RecoverGravity(currentGravity, defaultGravity, dt);
-}
-
-void Controller::OnAnimatorIK(int layer) {
-    Animator* animator = anim.Get();
-    if (!animator || layer != kBaseLayer || isRemoteCharacter) return;
-    if (TypeOfCamera == CameraType::FirstPerson) {
-        if (!isJump) SmoothIKSwitch = 1;
-    } else {
-        bool jumpState = false;
-        for (std::string_view state : kJumpStates) jumpState = jumpState || InState(state);
-        SmoothIKSwitch = ControllerRules::FeetWeight(SmoothIKSwitch, isJump && jumpState, Time::DeltaTime());
-    }
-    animator->SetIKPositionWeight(IKGoal::RightFoot, SmoothIKSwitch);
-    animator->SetIKRotationWeight(IKGoal::RightFoot, animator->GetFloat("RightFoot"));
-    animator->SetIKPositionWeight(IKGoal::LeftFoot, SmoothIKSwitch);
-    animator->SetIKRotationWeight(IKGoal::LeftFoot, animator->GetFloat("LeftFoot"));
 }
 
 }  // namespace Halvorn::Brask::Scripts

@@ -20,7 +20,7 @@ void Controller::Damage(float damage) {
 void Controller::TakingDamageFromColliders(Object& attacker, std::string_view type) {
     auto* other = attacker.Get<Controller>();
     if (!other || other == this) return;
-    // Single play has no teams: another character may always hurt this one.
+    if (!MultiplayerHelper::CanDamageInMultiplayer(*other, *this)) return;
     bool perSecond = false;
     float damage = other->inventoryManager ? other->inventoryManager->ContactDamage(perSecond) : 0;
     if (perSecond) damage *= Time::DeltaTime();
@@ -57,6 +57,7 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
         if (bone)
             if (auto* body = bone->Get<Rigidbody>()) body->isKinematic = false;
     if (auto* ragdoll = Owner().Get<Ragdoll>()) ragdoll->SetActive(true);
+    if (UIManager && blipRawImage && blipDeathTexture) UIManager->SetBlipPicture(*blipRawImage, blipDeathTexture);
     if (UIManager) {
         if (inventoryManager) inventoryManager->ResetWeaponButtons();
         UIManager->DisableCharacterUI();
@@ -68,6 +69,7 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
         inventoryManager->StopAllRoutines();
     }
     SetEnabled(false);
+    LeaveZones();
     if (CameraController) CameraController->SetEnabled(false);
 }
 

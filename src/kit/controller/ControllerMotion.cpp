@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Math.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -36,12 +37,13 @@ void Controller::ProcessMotion() {
         return;
     }
     Transform& self = GetTransform();
-    const Transform* camera = CameraTransform();
-    // Unaimed, the character has already turned toward the walk; a jump therefore takes the input in the camera's
-    // frame, as the walk does, rather than turning it by the character once more.
-    const bool jumpByCamera = TypeOfCamera == CameraType::ThirdPerson && isJump && camera;
-    const Vec3 worldInput = (jumpByCamera ? *camera : self).TransformDirection(directionVector);
     const bool lockedTopDown = TypeOfCamera == CameraType::TopDown && CameraParameters.lockCamera;
+    const Transform* camera = CameraTransform();
+    // The character has already turned toward the input, so the input is read in the camera's heading: in the
+    // character's own frame it would be turned twice, and right would move backward.
+    const Vec3 worldInput = TypeOfCamera != CameraType::TopDown && camera
+                                ? Euler(0, camera->EulerAngles().y, 0) * directionVector
+                                : self.TransformDirection(directionVector);
     if (!lockedTopDown) {
         const Transform& moveFrame = TypeOfCamera != CameraType::TopDown && isJump && camera ? *camera : self;
         MoveVector = moveFrame.TransformDirection(MoveVector);
@@ -53,8 +55,9 @@ void Controller::ProcessMotion() {
     const float target = ControllerRules::MoveSpeed(ModeSpeeds(), MoveDirection, isSprint, isCrouch, speedDivider);
     CurrentSpeed = ControllerRules::EaseSpeed(CurrentSpeed, target, MoveDirection == Direction::Stationary,
                                               !Flag("OnFloor") || isJump, Time::DeltaTime());
+    const bool wasBlocked = isObstacle;
     DetectObstacle();
-    if (ControllerRules::IsTitan(SelectedSkin())) DetectTitanObstacle();
+    if (ControllerRules::IsTitan(SelectedSkin())) DetectTitanObstacle(wasBlocked);
     MoveVector = {MoveVector.x * CurrentSpeed, 0, MoveVector.z * CurrentSpeed};
     ApplyMotion(worldInput);
 }
@@ -85,12 +88,12 @@ void Controller::DetectObstacle() {
     if (firstPerson && isObstacle) CurrentSpeed = 0;
 }
 
-void Controller::DetectTitanObstacle() {
+void Controller::DetectTitanObstacle(bool wasBlocked) {
     Object* head = BodyObjects.Head.Get();
     if (!head) return;
     // While blocked the facing cannot change, so the way out is looked for along the input instead.
     const Vec3 input{CheckCollisionVector.x, 0, CheckCollisionVector.z};
-    const bool useInput = isObstacle && SqrLength(input) > 0;
+    const bool useInput = wasBlocked && SqrLength(input) > 0;
     const Vec3 forward = useInput          ? Normalized(input)
                          : DirectionObject ? DirectionObject->transform.Forward()
                                            : GetTransform().Forward();
@@ -134,6 +137,21 @@ void Controller::ApplyMotion(Vec3 worldInput) {
     if (capsule) capsule->Move({0, currentGravity * dt, 0});
 }
 
+void Controller::MoveByAnimation(CharacterController& capsule, const Animator& animator) {
+    const Vec3 step = animator.Velocity() * Time::DeltaTime();
+    const Vec3 before = GetTransform().Position();
+    capsule.Move(step);
+    // Climbing a step edge the capsule's round bottom spends part of the move on the rise. The stance foot stands
+    // where the animation's full move would leave it, so the rest is walked on from the new height, or the foot
+    // would slide back.
+    const Vec3 moved = GetTransform().Position() - before;
+    const Vec3 flat{step.x, 0, step.z};
+    const float wanted = Length(flat);
+    if (wanted <= kMinLength || moved.y <= kMinLength) return;
+    const float done = Dot(Vec3{moved.x, 0, moved.z}, flat) / wanted;
+    if (done < wanted) capsule.Move(flat * ((wanted - done) / wanted));
+}
+
 void Controller::OnAnimatorMove() {
     Animator* animator = anim.Get();
     if (!animator) return;
@@ -146,8 +164,7 @@ void Controller::OnAnimatorMove() {
     if (!byAnimation) return;
     if (TypeOfCamera == CameraType::ThirdPerson) {
         animator->SetFloat("Speed Devider", runAnimSpeed);
-        if (CharacterController* capsule = characterController.Get())
-            capsule->Move(animator->Velocity() * Time::DeltaTime());
+        if (CharacterController* capsule = characterController.Get()) MoveByAnimation(*capsule, *animator);
     }
     if (TypeOfCamera != CameraType::TopDown) GetTransform().SetRotation(animator->RootRotation());
 }

@@ -1,4 +1,5 @@
 #include "kit/weapons/BulletHits.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 
 #include <algorithm>
 
@@ -40,11 +41,14 @@ Vec3 Unit(Vec3 v) {
 void DamageThroughZone(const BodyPartCollider& zone, WeaponController& weapon) {
     const int damage = ZoneDamage(zone.damageMultiplayer, weapon.A().weapon_damage);
     const char* kind = zone.bodyPart == BodyPartCollider::BodyPart::Head ? "headshot" : "bullet";
+    const Controller* shooter = weapon.Controller.Get();
     if (AIController* enemy = zone.aiController.Get()) {
+        if (shooter && !MultiplayerHelper::CanDamageInMultiplayer(*shooter, *enemy)) return;
         if (!enemy->multiplayerBot) enemy->PlayDamageAnimation();
         const int attackerId = weapon.Controller ? weapon.Controller->Owner().InstanceId() : 0;
         enemy->Damage(static_cast<float>(damage), kind, {attackerId, "instanceID"});
     } else if (Controller* character = zone.controller.Get()) {
+        if (shooter && !MultiplayerHelper::CanDamageInMultiplayer(*shooter, *character)) return;
         if (!weapon.isMultiplayerWeapon) character->Damage(static_cast<float>(damage), kind, {});
     }
 }

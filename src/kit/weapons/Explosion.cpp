@@ -1,4 +1,5 @@
 #include "kit/weapons/Explosion.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ void Explosion::ExplosionProcess() {
 void Explosion::HitEnemy(Object& root) {
     auto* enemy = root.Get<AIController>();
     if (!enemy || !FirstTime(enemiesIds, root.InstanceId()) || !characterOwner) return;
+    if (!MultiplayerHelper::CanDamageInMultiplayer(*characterOwner.Get(), *enemy)) return;
     enemy->Damage(damage, kExplosionKind, {characterOwner->Owner().InstanceId(), "instanceID"});
     if (!enemy->multiplayerBot) enemy->PlayDamageAnimation();
 }
@@ -65,6 +67,7 @@ void Explosion::HitCharacter(Collider& collider, Object& root, Vec3 center) {
     if (!character || collider.Owner().name == kNoiseColliderName) return;
     if (!FirstTime(charactersIds, root.InstanceId())) return;
     if (!characterOwner && !aiOwner) return;
+    if (characterOwner && !MultiplayerHelper::CanDamageInMultiplayer(*characterOwner.Get(), *character)) return;
     character->Damage(damage, kExplosionKind, {});
     const bool ownBlast = characterOwner && characterOwner.Get() == character;
     if (characterOwner && !ownBlast) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -39,6 +40,10 @@ struct SurfaceParameters {
 /// values, and bullets leave no effect on it and never ricochet or pass through.
 class Surface : public Copyable<Surface> {
 public:
+    Surface() = default;
+    /// A surface of a shared kind, filled from it when created.
+    explicit Surface(std::shared_ptr<const SurfaceParameters> material) : Material(std::move(material)) {}
+
     std::shared_ptr<const SurfaceParameters> Material;
     Ref<Object> Sparks;
     Ref<Object> Hit;

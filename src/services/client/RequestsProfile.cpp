@@ -148,7 +148,12 @@ void Requests::Purchase(Order order) {
         ChangeParam(
             order.key, order.amount, [order, settle] { settle(order.onGranted); }, true, refund);
     };
-    ChangeParam(PlayerUpdate::MONEY, -order.price, grant, true, [order, settle] { settle(order.onFailure); });
+    // One overlay from the charge to the item's reply: the charge's own reply must not hide it under the item.
+    ClientHost::Current().ShowBusy();
+    ChangeParam(PlayerUpdate::MONEY, -order.price, grant, false, [order, settle] {
+        ClientHost::Current().HideBusy();
+        settle(order.onFailure);
+    });
 }
 
 }  // namespace Wavebreak

@@ -95,8 +95,9 @@ void PlayerUpdate::CalcDailyReward() {
     StopRoutine(_dailyCountdown);
     const Progress::DailyCheck check = Progress::CheckDaily(DailyStreak(), DailyDatetime(), Requests::DateTimeFromNet);
     if (check.resetStreak) SetDailyStreak(0);
+    // The daily window reads the time since the claim whether or not the next day is due.
+    DailyTimeSpan = check.sinceClaim;
     if (!check.available) {
-        DailyTimeSpan = check.sinceClaim;
         if (Object* badge = _dailyNotify.Get()) badge->SetActive(false);
         _dailyCountdown = StartRoutine(DailyCountdown());
         return;

@@ -38,7 +38,7 @@ DailyCheck CheckDaily(int streak, const std::string& lastClaim, DateTime now) {
     // A claim that lies ahead of the backend's clock counts as just made.
     const TimeSpan since = std::max(now - *claimed, TimeSpan::zero());
     if (since < kDay) return {.available = false, .sinceClaim = since};
-    return {.resetStreak = since >= kStreakBreaks};
+    return {.resetStreak = since >= kStreakBreaks, .sinceClaim = since};
 }
 
 }  // namespace Wavebreak::Progress

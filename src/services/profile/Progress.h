@@ -25,7 +25,7 @@ std::optional<std::string> BonusText(int upgradeLevel);
 struct DailyCheck {
     bool available = true;
     bool resetStreak = false;  ///< Two days or more have passed, or the stored claim time is unreadable.
-    TimeSpan sinceClaim{};     ///< Meaningful while not available.
+    TimeSpan sinceClaim{};     ///< Since a readable claim; zero without one.
 };
 
 /// `streak` 0 is always available; otherwise `lastClaim` (in the form of ServerTime::Format) is at least a day ago.

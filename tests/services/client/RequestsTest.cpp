@@ -219,6 +219,8 @@ TEST_F(RequestsTest, APurchaseChargesFirstAndPaysBackWhatItCouldNotGrant) {
 
     Requests::Purchase(order);
     host.Answer("/api/changePlayerParam", R"({"result":true,"data":{"new_value":"500"}})");
+    // Charged, the overlay stays up until the item has come.
+    EXPECT_TRUE(host.busy);
     host.Answer("/api/changePlayerParam", R"({"result":true,"data":{"new_value":"0,1,3"}})");
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(PlayerUpdate::HaveSkins, "0,1,3");

@@ -1,10 +1,10 @@
-#include "content/scenes/MenuBuild.h"
+#include "content/scenes/SceneServices.h"
 #include "engine/scene/Scene.h"
 #include "services/overlays/Loading.h"
 #include "services/overlays/ModalWindow.h"
 #include "services/overlays/ShortLoading.h"
 
-namespace Wavebreak::MenuBuild {
+namespace Wavebreak::SceneBuild {
 namespace {
 
 constexpr Vec2 kMessageSize{1040, 560};
@@ -71,4 +71,4 @@ void AddOverlays(Scene& scene) {
     AddLoadingScreen(scene);
 }
 
-}  // namespace Wavebreak::MenuBuild
+}  // namespace Wavebreak::SceneBuild

@@ -1,5 +1,5 @@
+#include "content/scenes/SceneServices.h"
 #include "content/enemies/EnemySounds.h"
-#include "content/scenes/MenuBuild.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +10,7 @@
 #include "services/sound/UiSoundManager.h"
 #include "services/text/Translation.h"
 
-namespace Wavebreak::MenuBuild {
+namespace Wavebreak::SceneBuild {
 namespace {
 
 AudioSource& Speaker(Object& owner) {
@@ -40,4 +40,4 @@ void AddServices(Scene& scene) {
     FillEnemySounds(scene.CreateObject("EnemySoundManager").Add<EnemySoundManager>());
 }
 
-}  // namespace Wavebreak::MenuBuild
+}  // namespace Wavebreak::SceneBuild

@@ -1,0 +1,34 @@
+// The character on the minimap and among the AI zones' players.
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "kit/controller/Controller.h"
+
+namespace Halvorn::Brask::Scripts {
+
+void Controller::CreateNewBlip() {
+    if (!UIManager || !blipMainTexture || blipRawImage) return;
+    blipRawImage =
+        UIManager->NewBlip(*this, isRemoteCharacter ? blipMultiplayerTexture : blipMainTexture, isRemoteCharacter);
+}
+
+void Controller::UpdateBlip() {
+    if (!UIManager || !blipRawImage) return;
+    Transform* pivot = CameraController ? CameraController->MainCamera() : nullptr;
+    const bool firstPerson = TypeOfCamera == CharacterHelper::CameraType::FirstPerson;
+    UIManager->SetBlip(firstPerson && pivot ? *pivot : GetTransform(), "rotationOnly", *blipRawImage);
+}
+
+void Controller::OnLateUpdate() {
+    if (isRemoteCharacter && UIManager && blipRawImage)
+        UIManager->SetBlip(GetTransform(), "rotationAndPosition", *blipRawImage);
+}
+
+void Controller::LeaveZones() {
+    for (CharacterZone* zone : Scenes::Active().FindAllOf<CharacterZone>()) {
+        if (zone->IsMultiplayerMatch()) break;
+        zone->RemovePlayer(*this);
+    }
+}
+
+}  // namespace Halvorn::Brask::Scripts
