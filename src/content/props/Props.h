@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+class AudioClip;
 class Object;
 class Scene;
 }  // namespace Engine
@@ -24,5 +27,8 @@ void RegisterProps();
 
 /// A hidden copy of a case template, for a gun's attack to copy from; kept under `parent` when one is given.
 Engine::Object& AddShellTemplate(Engine::Scene& scene, std::string_view name, Engine::Object* parent = nullptr);
+
+/// The clinks of a case landing, for a surface's `ShellDropSounds`; made once and shared.
+std::shared_ptr<std::vector<std::shared_ptr<const Engine::AudioClip>>> ShellDropSounds();
 
 }  // namespace Wavebreak
