@@ -67,6 +67,7 @@ public:
     virtual void ActivateWeapon(int /*slot*/, bool /*isGrenade*/, bool /*sendToNetwork*/) {}
     /// Makes `slot` the current one without taking its weapon.
     virtual void SelectWeaponInInventory(int /*slot*/) {}
+
     /// Fills the slots and takes the first usable entry when `resetWeapons`, else takes the weapon in hand again.
     virtual void InitializeParameters(bool /*resetWeapons*/) {}
     /// The inventory holds a weapon (not bare hands).
