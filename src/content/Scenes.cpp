@@ -9,6 +9,7 @@
 #include "content/enemies/EnemyStage.h"
 #include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
+#include "content/props/Props.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/Range.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
     RegisterInputAsset();
     RegisterHud();
     RegisterEnemyTemplates();
+    RegisterProps();
     for (const SceneEntry& entry : kScenes)
         Engine::Scenes::Register(entry.buildIndex, std::string(entry.name), entry.build);
 }

@@ -13,14 +13,19 @@
 
 namespace Wavebreak {
 
-/// A drawn host of `size` that draws only for shots, with the game's scenes registered and the hero stage loaded
-/// and stepped once; null, with the reason in `error`, without a display.
-inline std::unique_ptr<Engine::Host> OpenShotHost(Engine::IVec2 size, std::string& error) {
+/// A host of `size` that draws only for shots.
+inline Engine::Host::Settings ShotSettings(Engine::IVec2 size) {
     Engine::Host::Settings settings;
     settings.size = size;
     settings.drawEveryFrame = false;
     settings.vsync = false;
-    auto host = Engine::Host::Open(settings, error);
+    return settings;
+}
+
+/// A drawn host of `size` that draws only for shots, with the game's scenes registered and the hero stage loaded
+/// and stepped once; null, with the reason in `error`, without a display.
+inline std::unique_ptr<Engine::Host> OpenShotHost(Engine::IVec2 size, std::string& error) {
+    auto host = Engine::Host::Open(ShotSettings(size), error);
     if (!host) return host;
     RegisterScenes();
     Engine::Scenes::Load("HeroStage");
@@ -35,3 +40,21 @@ inline std::filesystem::path ShotFile(const char* folderVariable, const std::str
 }
 
 }  // namespace Wavebreak
+
+/// The same drawn host without a scene of its own, for tests that build theirs.
+namespace Wavebreak::ShotHost {
+
+inline std::unique_ptr<Engine::Host> Open(Engine::IVec2 size) {
+    std::string error;
+    auto host = Engine::Host::Open(ShotSettings(size), error);
+    EXPECT_TRUE(host) << error;
+    return host;
+}
+
+/// Saves the picture as `file` where `ShotFile` puts it.
+inline void Save(const Engine::Pixels& shot, const char* folderVariable, const char* file) {
+    const std::filesystem::path path = ShotFile(folderVariable, file);
+    EXPECT_TRUE(shot.SavePng(path)) << path;
+}
+
+}  // namespace Wavebreak::ShotHost

@@ -18,6 +18,7 @@ constexpr Vec2 kPickupAt{0, 480};
 constexpr Vec2 kMinimapAt{320, -300};
 constexpr float kMinimapSize = 220;
 constexpr float kHitMarkerSize = 90;
+constexpr Vec2 kHitMarkerPivot{0.05f, 0.5f};
 constexpr Color kCrosshairColor = kWhite.WithAlpha(0.9f);
 
 void BuildHealth(Widget hud, HudRoot& root) {
@@ -65,8 +66,11 @@ void BuildHints(Widget hud, HudRoot& root) {
                       .Masked(true);
     ui.mapMask = mask;
     ui.mapPlaceholder = mask.Fill("Map Placeholder", Palette::kWell);
-    ui.hitMarkers.push_back(
-        hud.Picture("HitMarker", Icons::Arrow(), kHitMarkerSize, Palette::kRed).Around(Anchor::kCentre, {0, 240}));
+    Widget marker =
+        hud.Picture("HitMarker", Icons::HitArrow(), kHitMarkerSize, Palette::kRed).Around(Anchor::kCentre, {0, 240});
+    // A marker is placed and turned about the tail of its arrow, so on the screen's edge it lies wholly inside.
+    marker.Get<UiRect>().pivot = kHitMarkerPivot;
+    ui.hitMarkers.push_back(marker);
 }
 
 }  // namespace

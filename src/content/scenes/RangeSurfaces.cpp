@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/props/Props.h"
 #include "content/scenes/Range.h"
 #include "engine/audio/Synth.h"
 #include "engine/scene/Object.h"
@@ -55,6 +56,7 @@ std::shared_ptr<const SurfaceParameters> MaterialOf(int kind) {
     for (int variant = 0; variant < kVariants; ++variant)
         set.FootstepsAudios.push_back(StepClip(kKinds[static_cast<size_t>(kind)], variant));
     material->CharacterFootstepsSounds->push_back(std::move(set));
+    material->ShellDropSounds = ShellDropSounds();
     entry = std::move(material);
     return entry;
 }

@@ -13,6 +13,11 @@ Shape Line(std::vector<Vec2> points, float width = kPen) {
     return Shape::Line(std::move(points), width);
 }
 
+/// An arrow pointing up.
+Shape UpArrow() {
+    return Shape::Polygon({{0, 42}, {34, 6}, {12, 6}, {12, -40}, {-12, -40}, {-12, 6}, {-34, 6}});
+}
+
 }  // namespace
 
 Sprite FromShape(const Shape& shape) {
@@ -99,7 +104,9 @@ WAVEBREAK_ICON(Gun, Figures::Gun())
 WAVEBREAK_ICON(Bolt, Figures::Bolt())
 WAVEBREAK_ICON(Shield, Shape::Polygon({{0, 44}, {38, 30}, {34, -8}, {0, -44}, {-34, -8}, {-38, 30}}).Grown(2))
 WAVEBREAK_ICON(Flag, Shape::Box({-30, 0}, {9, 88}, 3) + Shape::Polygon({{-26, 40}, {36, 26}, {-26, 6}}))
-WAVEBREAK_ICON(Arrow, Shape::Polygon({{0, 42}, {34, 6}, {12, 6}, {12, -40}, {-12, -40}, {-12, 6}, {-34, 6}}))
+WAVEBREAK_ICON(Arrow, UpArrow())
+// Turned to point along +x, the axis a hit marker turns toward the screen's centre.
+WAVEBREAK_ICON(HitArrow, UpArrow().Turned(-90))
 WAVEBREAK_ICON(Reload, Shape::Arc({0, 0}, 32, 60, 340, 11) + Shape::Polygon({{12, 40}, {34, 20}, {8, 14}}).Grown(2))
 WAVEBREAK_ICON(Eye, (Shape::Circle({0, -30}, 52) & Shape::Circle({0, 30}, 52)) - Shape::Circle({0, 0}, 16) +
                         Shape::Circle({0, 0}, 9))

@@ -61,6 +61,7 @@ Sprite Bolt();
 Sprite Shield();
 Sprite Burst();
 Sprite Flag();
-Sprite Arrow();  ///< Points up.
+Sprite Arrow();     ///< Points up.
+Sprite HitArrow();  ///< The arrow pointing right.
 
 }  // namespace Wavebreak::Icons

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -49,6 +51,23 @@ public:
 /// The weapon inventory on the character's object, with its weapon in hand.
 class CharacterInventory : public Component {
 public:
+    static constexpr int kSlotCount = 8;
+
+    // The contents, which pick-ups fill as well as the inventory itself.
+    std::array<CharacterHelper::InventorySlot, kSlotCount> slots;
+    std::vector<CharacterHelper::Kit> HealthKits;
+    /// Ammo kits that fit no carried weapon yet.
+    std::vector<CharacterHelper::Kit> ReserveAmmo;
+    /// The slot of the entry in hand.
+    int currentSlot = 0;
+    /// Carried entries, fists included.
+    int allWeaponsCount = 0;
+
+    /// Takes the current entry of `slot` into the hands (the next hand grenade with `isGrenade`).
+    virtual void ActivateWeapon(int /*slot*/, bool /*isGrenade*/, bool /*sendToNetwork*/) {}
+    /// Makes `slot` the current one without taking its weapon.
+    virtual void SelectWeaponInInventory(int /*slot*/) {}
+
     /// Fills the slots and takes the first usable entry when `resetWeapons`, else takes the weapon in hand again.
     virtual void InitializeParameters(bool /*resetWeapons*/) {}
     /// The inventory holds a weapon (not bare hands).

@@ -36,6 +36,7 @@ namespace Halvorn::Brask::Scripts {
 namespace Helper {
 class AnimationClipOverrides;
 }
+class HitMarker;
 
 /// The playable character: its configuration and run-time state, its set-up, and the frame that turns input into
 /// posture, motion, jumps and turns. It runs on the object's character capsule and animator; the camera rig, the
@@ -101,6 +102,10 @@ public:
     /// In first person the hands lag behind the look; the value (1 and up) makes the lag larger.
     bool smoothHandsMovement = true;
     float smoothHandsMovementValue = 1;
+    /// The animator layer the hands are placed on: 1 in first person, 2 otherwise.
+    int currentAnimatorLayer = 0;
+    /// The damage-direction markers on the HUD; they add and remove themselves.
+    std::vector<Ref<HitMarker>> hitMarkers;
 
     // State the rest of the kit reads.
     float health = 100;

@@ -11,6 +11,7 @@
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/items/Adjustment.h"
 #include "kit/weapons/WeaponPeers.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -88,8 +89,9 @@ void Controller::FirstSetUp() {
         Log::Error("<color=red>Missing component</color> [Project Settings]. Please reimport this kit.");
     characterController = Owner().Get<CharacterController>();
     if (!characterController) characterController = &Owner().Add<CharacterController>();
+    AdjustmentScene = Owner().OwnerScene().FindAnyOf<Adjustment>() != nullptr;
     if (UIManager) {
-        const bool mobile = IsMobile();
+        const bool mobile = !AdjustmentScene && IsMobile();
         if (mobile) UIManager->BindMobileButtons(*this);
         UIManager->ShowMobileButtons(mobile);
     }

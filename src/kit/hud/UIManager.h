@@ -11,6 +11,7 @@
 #include "kit/hud/MenuRecords.h"
 #include "kit/hud/MobileButtons.h"
 #include "kit/input/HudSticks.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Engine {
 class UiRect;
@@ -25,7 +26,7 @@ namespace Halvorn::Brask::Scripts {
 /// frames, follows the open menu and moves the gamepad cursor. The character drives it through `CharacterHud`.
 ///
 /// The work lies in topic files: creation, the frame, display choices, menus and the gamepad, the character's side.
-class UIManager : public CharacterHud, public HudSticks {
+class UIManager : public CharacterHud, public HudSticks, public WeaponHud {
 public:
     /// The name of the resource a character copies when its scene has no HUD root.
     static constexpr std::string_view kResourceName = "UI Manager";
@@ -99,6 +100,12 @@ public:
     void BindMobileButtons(Component& character) override;
     void DisableCharacterUI() override;
     void ActivateCharacterUI() override;
+
+    // What weapons show.
+    /// Shows the flash overlay, opaque white.
+    void ShowFlash() override;
+    /// A hit marker, toward `from`, for each character this HUD shows.
+    void CreateHitMarker(Vec3 from) override;
 
 protected:
     void OnCreate() override;

@@ -1,10 +1,13 @@
-// What the character asks of its HUD: health, blood, the on-screen buttons, and showing or hiding the panel.
+// What the character and its weapons ask of the HUD: health, blood, the on-screen buttons, showing or hiding the
+// panel, the flash and hit markers.
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/widgets/Button.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/HitMarker.h"
 #include "kit/hud/UIManager.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -69,5 +72,17 @@ void UIManager::HideAllMultiplayerLobbyUI() {
 }
 
 void UIManager::HideAllMultiplayerRoomUI() {}
+
+void UIManager::ShowFlash() {
+    Image* flash = CharacterUI.flashPlaceholder.Get();
+    if (!flash) return;
+    flash->color = Color{1, 1, 1, 1};
+    Helper::EnableAllParents(flash->Owner());
+}
+
+void UIManager::CreateHitMarker(Vec3 from) {
+    for (Controller* character : Owner().OwnerScene().FindAllOf<Controller>(true))
+        if (character->UIManager == this) CharacterHelper::CreateHitMarker(*character, nullptr, from);
+}
 
 }  // namespace Halvorn::Brask::Scripts

@@ -44,19 +44,14 @@ class WeaponController;
 /// kits and fists, grenades, the animator and IK, animation events, the HUD's buttons, drop and pick-up, the frame.
 class InventoryManager : public CharacterInventory, public WeaponInventory {
 public:
-    static constexpr int kSlotCount = 8;
     using Kit = CharacterHelper::Kit;
     using Entry = CharacterHelper::Weapon;
     using ClipList = std::vector<WeaponsHelper::ClipPtr>;
 
-    std::array<CharacterHelper::InventorySlot, kSlotCount> slots{};
-    std::vector<Kit> HealthKits;
-    std::vector<Kit> ReserveAmmo;
+    // The slots, kits, current slot and weapon count live in `CharacterInventory`, where pick-ups fill them.
     Ref<Object> currentWeapon;
-    int currentSlot = 0;
     int previousSlot = 0, previousWeaponInSlot = 0;
     int currentAmmoKit = 0, currentHealthKit = 0;
-    int allWeaponsCount = 0;
     float RateOfAttack = 0.7f;
     float FistDamage = 20;
     float debugIKValue = 1;
@@ -109,10 +104,10 @@ public:
     void FindWeapon(bool plus, bool sendToNetwork = false);
     void GetNewWeapon(bool sendToNetwork = false);
     void ChooseWeapon(bool sendToNetwork = false);
-    void ActivateWeapon(int slot, bool isGrenade, bool sendToNetwork = false);
+    void ActivateWeapon(int slot, bool isGrenade, bool sendToNetwork = false) override;
     void ActivateHandsOnlyMode(bool sendToNetwork = false);
     void NullWeapons();
-    void SelectWeaponInInventory(int slot);
+    void SelectWeaponInInventory(int slot) override;
     void WeaponUp() override;
     void WeaponDown() override;
 

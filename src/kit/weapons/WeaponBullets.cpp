@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "kit/Helper.h"
+#include "kit/items/ShellControll.h"
 #include "kit/weapons/BulletHits.h"
 #include "kit/weapons/DestroyObject.h"
 #include "kit/weapons/Spawn.h"
@@ -71,6 +72,7 @@ void WeaponController::SpawnShell() {
     const Transform& point = attack.ShellPoint->transform;
     Object& shell = Spawn::Copy(*attack.Shell, point.Position(), point.LocalRotation());
     Helper::ChangeLayersRecursively(shell.transform, kCharacterLayer);
+    shell.Add<ShellControll>().ShellPoint = attack.ShellPoint;
 }
 
 void WeaponController::ShootRay() {
