@@ -106,6 +106,7 @@ public:
     float SmoothIKSwitch = 1;  ///< Feet IK weight.
     float JumpPosition = 0, newJumpHeight = 0;
     float defaultCharacterCenter = 0;
+    int currentAnimatorLayer = 2;  ///< The animator layer of the weapon's pose: 1 in first person, else 2.
     float currentDamageSoundsDelay = 0;
     float bodyRotationUpLimit_y = 0, bodyRotationDownLimit_y = 0, bodyRotationUpLimit_x = 0,
           bodyRotationDownLimit_x = 0;

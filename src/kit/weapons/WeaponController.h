@@ -147,6 +147,8 @@ public:
     void PlayReloadAudio();
     void DetectObjects();
     void CrouchHands();
+    /// Lets the character walk with the weapon again after a short wait, as after a reload or a mode change.
+    Routine WalkWithWeaponTimeout();
 
     /// The game's gun; null without one.
     GameWeapon* GameGun() const;
@@ -207,7 +209,6 @@ private:
     Routine ReloadTimeout(float time);
     Routine ReloadProcess(float time);
     Routine DisableAnimation(float time);
-    Routine WalkWithWeaponTimeout();
     void ClearReloadState();
 
     RoutineHandle reloadRoutine;
