@@ -10,7 +10,9 @@
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/session/GameManager.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -66,6 +68,9 @@ void Controller::InitializeParameters() {
 
 void Controller::FirstSetUp() {
     projectSettings = ProjectSettings::Load();
+    // A session manager owns the HUD and says which of its characters is controlled.
+    const GameManager* session = Owner().OwnerScene().FindAnyOf<GameManager>(true);
+    if (session && session->currentUIManager) UIManager = session->currentUIManager.Get();
     if (!UIManager) UIManager = FindOrMakeHud(Owner().OwnerScene());
     if (!floatingJoystick) floatingJoystick = Owner().OwnerScene().FindAnyOf<FloatingJoystick>(true);
     emulateTDModeLikeTP = false;
@@ -75,8 +80,10 @@ void Controller::FirstSetUp() {
     }
     ChooseCameraMode();
     healthPercent = health;
-    ActiveCharacter = true;
-    if (UIManager) UIManager->ActivateCharacterUI();
+    if (!session) {
+        ActiveCharacter = true;
+        if (UIManager) UIManager->ActivateCharacterUI();
+    }
     if (!projectSettings)
         Log::Error("<color=red>Missing component</color> [Project Settings]. Please reimport this kit.");
     characterController = Owner().Get<CharacterController>();

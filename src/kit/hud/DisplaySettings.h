@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Window.h"
 #include "kit/Namespace.h"
 #include "kit/hud/MenuRecords.h"
 
@@ -20,8 +21,17 @@ int TargetFrameRate();
 void SetFrameRate(int frameRate);
 /// Quality levels select nothing yet; the choice is still stored and marked.
 void SetQuality(int value);
-/// The resolutions the display offers, with their "WxH" labels in the same order.
+/// The window-mode choices of the options menu.
+inline constexpr int kFullScreenChoice = 0, kWindowedChoice = 1;
+
+/// The resolutions the display offers for the window's mode, smallest first, with their "WxH" labels in the same
+/// order; none without a window.
 std::vector<Resolution> GetResolutions(std::vector<std::string>& stringResolutions);
+/// Asks the window for `resolution` in `mode`; `hz` is the preferred refresh rate of exclusive full screen.
+void SetResolution(const Resolution& resolution, WindowMode mode, int hz);
+/// 0: exclusive full screen at the window's size; 1: windowed at `currentResolution`, or at the largest display
+/// mode smaller than the display when it does not fit; any other index changes nothing.
+void SetWindowMode(int index, const Resolution& currentResolution);
 std::string GetResolutionString(int w, int h);
 /// Gives every entry its normal look and entry `currentButtonIndex` its selected look.
 void ResetSettingsButtons(std::vector<GameOptions::SettingsButton>& buttons, int currentButtonIndex);
