@@ -10,6 +10,7 @@
 #include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
+#include "content/scenes/KitYard.h"
 #include "content/scenes/Menu.h"
 #include "engine/scene/SceneManager.h"
 
@@ -30,6 +31,7 @@ constexpr std::array kScenes{
     SceneEntry{50, "HeroStage", BuildHeroStage},
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
+    SceneEntry{70, "KitYard", BuildKitYard},
 };
 
 }  // namespace

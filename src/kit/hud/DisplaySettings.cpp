@@ -23,6 +23,7 @@ int targetFrameRate = -1;
 
 /// In a window only sizes smaller than the display are offered; in borderless full screen none larger than it.
 bool Offered(const DisplayMode& mode, WindowMode windowMode, const DisplayMode& display) {
+    if (mode.width <= 0 || mode.height <= 0) return false;
     if (windowMode == WindowMode::Windowed) return mode.width < display.width && mode.height < display.height;
     if (windowMode == WindowMode::Borderless) return mode.width <= display.width && mode.height <= display.height;
     return true;

@@ -61,7 +61,6 @@ void UIManager::SetUpMinimap() {
     if (!mask) return;
     mask->color = Color{1, 1, 1, kMaskAlpha};
     Object& holder = Helper::NewUIElement("Map Placeholder", mask->GetTransform(), {0, 0}, {0, 0}, {1, 1, 1});
-    holder.SetAsFirstSibling();
     Image& map = holder.Add<Image>();
     map.Area().size = {Minimap::kMapSize, Minimap::kMapSize};
     CharacterUI.mapPlaceholder = &map;

@@ -73,12 +73,15 @@ void UIManager::InstantiateResolutionButtons() {
                           ? &gameOptions.resolutionsScrollRect->content->Owner()
                           : model.button->Owner().Parent();
     for (size_t i = 0; i < offered.size(); ++i) {
-        Object& copy = model.button->Owner().OwnerScene().Instantiate(model.button->Owner(), content);
+        Scene& scene = model.button->Owner().OwnerScene();
+        const Template& build = gameOptions.resolutionButtonTemplate;
+        Object& copy = build ? scene.Instantiate(build, Vec3{0}, kIdentity, content)
+                             : scene.Instantiate(model.button->Owner(), content);
         copy.SetActive(true);
         UIHelper::GameOptions::SettingsButton entry;
-        entry.button = copy.Get<Button>();
+        entry.button = copy.GetInChildren<Button>(true);
         entry.resolution = {offered[i].width, offered[i].height, 0};
-        if (!copy.Children().empty()) entry.textPlaceholder = copy.Child(0).Get<Label>();
+        if (entry.button) entry.textPlaceholder = entry.button->Owner().GetInChildren<Label>(true);
         if (entry.textPlaceholder) entry.textPlaceholder->SetText(labels[i]);
         gameOptions.resolutionButtons.push_back(entry);
     }
