@@ -64,7 +64,7 @@ constexpr std::array kBlocks{
     Block{{-10, 0.5f, -5}, {1, 1, 1}, 0x9C6ADE, true},
 };
 /// The burning patch in the far corner.
-constexpr Vec3 kFireAt{-13, 0.02f, 13}, kFireSize{5, 0.04f, 5};
+constexpr Vec3 kFireAt{-4, 0.02f, 14}, kFireSize{5, 0.04f, 5};
 constexpr float kFireHeight = 2;
 constexpr int kFireDamage = 25;
 constexpr Vec3 kSpawnAt{0, 0, -4}, kSpawnArea{4, 1, 4};
@@ -152,10 +152,10 @@ void AddFire(Scene& scene) {
 Kit::CharacterHelper::CameraOffset YardCameraOffset() {
     auto offset = HeroCameraOffset(false);
     offset.TopDownAngle = 70;
-    offset.TD_Distance = 0;
+    offset.TD_Distance = 4;
     offset.tdLockCameraAngle = 70;
-    offset.TDLockCameraDistance = 1;
-    offset.tdLockCameraOffsetY = -5;
+    offset.TDLockCameraDistance = -3;
+    offset.tdLockCameraOffsetY = -4;
     return offset;
 }
 
