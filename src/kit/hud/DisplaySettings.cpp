@@ -67,17 +67,31 @@ std::vector<Resolution> GetResolutions(std::vector<std::string>& stringResolutio
     stringResolutions.clear();
     const Window* window = Window::Current();
     if (!window) return {};
-    std::vector<DisplayMode> modes = window->DisplayModes();
+    return OfferedResolutions(window->DisplayModes(), window->Mode(), window->DesktopMode(), stringResolutions);
+}
+
+std::vector<Resolution> OfferedResolutions(std::vector<DisplayMode> modes, WindowMode windowMode,
+                                           const DisplayMode& display, std::vector<std::string>& labels) {
     // Smallest first, so the last entry is the largest: the default choice.
     std::reverse(modes.begin(), modes.end());
-    const DisplayMode display = window->DesktopMode();
     std::vector<Resolution> offered;
+    labels.clear();
     for (const DisplayMode& mode : modes) {
-        if (!Offered(mode, window->Mode(), display)) continue;
+        if (!Offered(mode, windowMode, display)) continue;
         offered.push_back({mode.width, mode.height, mode.refreshRate});
-        stringResolutions.push_back(GetResolutionString(mode.width, mode.height));
+        labels.push_back(GetResolutionString(mode.width, mode.height));
     }
     return offered;
+}
+
+Resolution WindowedResolution(const Resolution& wanted, std::vector<DisplayMode> modes, const DisplayMode& display) {
+    auto fits = [&](int w, int h) { return w < display.width && h < display.height; };
+    if (fits(wanted.width, wanted.height)) return wanted;
+    Resolution chosen{display.width, display.height, 0};
+    std::reverse(modes.begin(), modes.end());
+    for (const DisplayMode& mode : modes)
+        if (fits(mode.width, mode.height)) chosen = {mode.width, mode.height, 0};
+    return chosen;
 }
 
 void SetResolution(const Resolution& resolution, WindowMode mode, int hz) {
@@ -101,16 +115,7 @@ void SetWindowMode(int index, const Resolution& currentResolution) {
         return;
     }
     if (index != kWindowedChoice) return;
-    const DisplayMode display = window->DesktopMode();
-    auto fits = [&](int w, int h) { return w < display.width && h < display.height; };
-    Resolution chosen = currentResolution;
-    if (!fits(chosen.width, chosen.height)) {
-        chosen = {display.width, display.height, 0};
-        std::vector<DisplayMode> modes = window->DisplayModes();
-        std::reverse(modes.begin(), modes.end());
-        for (const DisplayMode& mode : modes)
-            if (fits(mode.width, mode.height)) chosen = {mode.width, mode.height, 0};
-    }
+    const Resolution chosen = WindowedResolution(currentResolution, window->DisplayModes(), window->DesktopMode());
     SetResolution(chosen, WindowMode::Windowed, window->Vsync() ? 1 : 0);
 }
 

@@ -27,6 +27,13 @@ inline constexpr int kFullScreenChoice = 0, kWindowedChoice = 1;
 /// The resolutions the display offers for the window's mode, smallest first, with their "WxH" labels in the same
 /// order; none without a window.
 std::vector<Resolution> GetResolutions(std::vector<std::string>& stringResolutions);
+/// The rule behind `GetResolutions`, for the display's `modes` (largest first, as the window lists them): in a
+/// window only sizes smaller than the display, in borderless full screen none larger, in exclusive full screen all.
+std::vector<Resolution> OfferedResolutions(std::vector<DisplayMode> modes, WindowMode windowMode,
+                                           const DisplayMode& display, std::vector<std::string>& labels);
+/// What a switch to a window uses: `wanted` when it is smaller than the display both ways, else the largest of
+/// `modes` that is, else the display's own size.
+Resolution WindowedResolution(const Resolution& wanted, std::vector<DisplayMode> modes, const DisplayMode& display);
 /// Asks the window for `resolution` in `mode`; `hz` is the preferred refresh rate of exclusive full screen.
 void SetResolution(const Resolution& resolution, WindowMode mode, int hz);
 /// 0: exclusive full screen at the window's size; 1: windowed at `currentResolution`, or at the largest display
