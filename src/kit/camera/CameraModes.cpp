@@ -18,9 +18,10 @@
 namespace Halvorn::Brask::Scripts::CharacterHelper {
 namespace {
 
+constexpr std::string_view kAllDirections = "Movement in All Directions";
+
 /// Animator layers the modes weight: first person's arms, the other modes' upper body, and the extra layer.
 constexpr int kFirstPersonLayer = 1, kUpperBodyLayer = 2, kExtraLayer = 3;
-constexpr std::string_view kAllDirections = "Movement in All Directions";
 
 void Weigh(Animator* animator, int layer, float weight) {
     if (animator && layer < animator->LayerCount()) animator->SetLayerWeight(layer, weight);
@@ -263,3 +264,29 @@ void RemoveMultiplayerScriptsInGame(Object& character) {
 }
 
 }  // namespace Halvorn::Brask::Scripts::CharacterHelper
+
+namespace Halvorn::Brask::Scripts {
+
+using CharacterHelper::kExtraLayer, CharacterHelper::kFirstPersonLayer, CharacterHelper::kUpperBodyLayer;
+
+void CameraController::SetAnimVariables() {
+    if (!Controller) return;
+    Scripts::Controller& c = *Controller;
+    Animator* animator = c.anim.Get();
+    if (Mode() == CameraType::FirstPerson) {
+        CharacterHelper::SetSwitch(animator, "FPS", true);
+        CharacterHelper::Weigh(animator, kUpperBodyLayer, 0);
+        CharacterHelper::Weigh(animator, kExtraLayer, 0);
+        CharacterHelper::Weigh(animator, kFirstPersonLayer, 1);
+        c.currentAnimatorLayer = kFirstPersonLayer;
+        return;
+    }
+    CharacterHelper::SetSwitch(animator, Mode() == CameraType::TopDown ? "TDS" : "TPS", true);
+    if (c.inventoryManager && c.inventoryManager->HasAnyWeapon()) {
+        CharacterHelper::Weigh(animator, kUpperBodyLayer, 1);
+        CharacterHelper::Weigh(animator, kFirstPersonLayer, 0);
+        c.currentAnimatorLayer = kUpperBodyLayer;
+    }
+}
+
+}  // namespace Halvorn::Brask::Scripts
