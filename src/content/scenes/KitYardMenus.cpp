@@ -35,7 +35,7 @@ Widget Button(Widget column, const char* name, Color color, Vec2 size = kButtonS
 }
 
 void BuildPause(Widget screen, UIManager& hud) {
-    Widget panel = screen.Dialog("Pause Menu", kPauseSize);
+    Widget panel = screen.Dialog("PauseMenu", kPauseSize);
     panel.Title("Paused");
     Widget column = panel.Column("Buttons", kGap);
     auto& record = hud.SinglePlayerGame.SinglePlayerGamePause;
@@ -47,7 +47,7 @@ void BuildPause(Widget screen, UIManager& hud) {
 }
 
 void BuildGameOver(Widget screen, UIManager& hud) {
-    Widget panel = screen.Dialog("Game Over Menu", kOverSize);
+    Widget panel = screen.Dialog("GameOverMenu", kOverSize);
     panel.Title("Game over", Palette::kRed);
     Widget column = panel.Column("Buttons", kGap);
     auto& record = hud.SinglePlayerGame.SinglePlayerGameGameOver;
@@ -74,7 +74,7 @@ std::vector<SettingsButton> ChoiceRow(Widget row, const std::array<Choice, N>& c
 }
 
 void BuildOptions(Widget screen, UIManager& hud) {
-    Widget panel = screen.Dialog("Options Menu", kOptionsSize);
+    Widget panel = screen.Dialog("OptionsMenu", kOptionsSize);
     panel.Title("Options");
     auto& options = hud.gameOptions;
     options.MainObject = panel.Parent();
