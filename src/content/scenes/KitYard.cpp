@@ -155,7 +155,7 @@ Kit::CharacterHelper::CameraOffset YardCameraOffset() {
     offset.TD_Distance = 4;
     offset.tdLockCameraAngle = 70;
     offset.TDLockCameraDistance = -3;
-    offset.tdLockCameraOffsetY = -4;
+    offset.tdLockCameraOffsetY = -2.5f;
     return offset;
 }
 
