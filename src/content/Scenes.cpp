@@ -11,6 +11,7 @@
 #include "content/kit/InputAsset.h"
 #include "content/props/Props.h"
 #include "content/scenes/HeroStage.h"
+#include "content/scenes/KitYard.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/Range.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +34,7 @@ constexpr std::array kScenes{
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
     SceneEntry{53, "Range", BuildRange},
+    SceneEntry{70, "KitYard", BuildKitYard},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "kit/Namespace.h"
 
 namespace Engine {
@@ -54,9 +55,10 @@ struct EnemyToSpawn {
     bool spawnConstantly = false;
 };
 
-/// A character the kit's session manager spawns; without a zone it appears at the origin, unturned.
+/// A character the kit's session manager spawns; without a zone it appears at the origin, unturned. An entry
+/// without a template is skipped.
 struct CharacterInGameManager {
-    Ref<Object> characterPrefab;
+    Template characterPrefab;
     Ref<SpawnZone> spawnZone;
 };
 

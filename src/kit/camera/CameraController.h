@@ -95,6 +95,9 @@ public:
     void ReloadParameters() override;
     void SetAnimVariables() override;
     void SwitchCamera(CameraType from, CameraType to) override;
+    void ChangeTDMode() override;
+    /// Started by leaving first person: sets `canViewTarget` again a moment later.
+    Routine CameraTimeout();
     Transform* MainCamera() const override;
     Transform* BodyLookAtPoint() const override;
 
@@ -106,6 +109,12 @@ public:
     void GetMouseAxis();
     void MoveCameraToTargetPosition(Vec3 position, const Quat& rotation, bool includeRotation);
     void ChangeCurrentPosition();
+
+    // Top-down.
+    /// The pivot's target: 10 units behind and above the floor under the hips, at the top-down pitch.
+    void TDCalculateDesiredPosition();
+    /// Places the pivot and the camera for the free or locked sub-mode, and the body-aim point.
+    void TDCameraUpdate();
 
     // First person and head bobbing.
     void FPCameraUpdate();
@@ -125,6 +134,11 @@ public:
     Vec2 LookDelta() const override { return mouseDelta; }
     void ShowLayerCamera(bool show) override;
 
+    // The character's peers as the rig reaches them; null when missing.
+    WeaponController* Weapon() const;
+    UIManager* Hud() const;
+    WeaponInventory* Inventory() const;
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -137,10 +151,10 @@ private:
     void PlaceEyePoint();
     void HideHeadLayer(bool hide);
     void StartLook();
-    void EnterFirstPerson();
-    void EnterThirdPerson();
     bool IsMobile() const;
     bool Active() const;
+    /// Top-down, or third person played with the top-down camera.
+    bool TopDownPlacement() const;
     CameraType Mode() const;
     Vec3 HeadPosition() const;
     // Third person.
@@ -170,10 +184,15 @@ private:
     void LockCursor() const;
     void ShowPickUpPrompt(UIManager& hud, bool show) const;
     float CrosshairSpread() const;
-    WeaponController* Weapon() const;
-    UIManager* Hud() const;
-    WeaponInventory* Inventory() const;
     Routine DeepAimDelay();
+    // Top-down.
+    void SettledTopDown(Transform& pivotTransform, Transform& cameraTransform, bool locked);
+    void MoveIntoTopDown(Transform& pivotTransform, Transform& cameraTransform, bool locked);
+    void PlaceFreeAimPoint(const Transform& pivotTransform);
+    void PlaceLockedAimPoint();
+    Vec3 StickAimPoint(float height);
+    Vec3 CursorAimPoint(float aimHeight);
+    bool CursorAimsIntoScene() const;
 
     Ref<Object> pivot;   ///< `MainCamera`, a root object that lives as long as the scene.
     bool setUp = false;  ///< `InitializeParameters` has run; until then the rig leaves the camera alone.

@@ -14,6 +14,7 @@
 #include "kit/hud/UIManager.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/minimap/MinimapImages.h"
 #include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -33,10 +34,6 @@ float Share(float rate, float dt) {
 
 float Ease(float value, float target, float rate, float dt, float tolerance) {
     return std::abs(target - value) > tolerance ? value + (target - value) * Share(rate, dt) : value;
-}
-
-void SetOpacity(Image* image, float alpha) {
-    if (image) image->color.a = alpha;
 }
 
 void Show(Image* image, bool show) {
@@ -117,7 +114,10 @@ void CameraController::ShowAimTexture(const WeaponController& weapon, float spee
     UIManager* hud = Hud();
     if (!hud || !hud->CharacterUI.aimPlaceholder) return;
     FadeAimPlaceholder(*hud, 1, dt);
-    if (hud->CharacterUI.aimPlaceholder->color.a > kHudSwapOpacity) hud->CharacterUI.DisableAll();
+    if (hud->CharacterUI.aimPlaceholder->color.a > kHudSwapOpacity) {
+        hud->CharacterUI.DisableAll();
+        hud->DisableAllBlips();
+    }
 }
 
 void CameraController::DisableAimTextures() {
@@ -129,7 +129,10 @@ void CameraController::DisableAimTextures() {
         weapon->canEnableAimTexture = false;
         FadeAimPlaceholder(*hud, 0, Time::DeltaTime());
         const float alpha = placeholder->color.a;
-        if (alpha < kHudSwapOpacity) hud->CharacterUI.ActivateAll(hud->useMinimap);
+        if (alpha < kHudSwapOpacity) {
+            hud->CharacterUI.ActivateAll(hud->useMinimap);
+            hud->EnableAllBlips();
+        }
         if (alpha <= kHiddenOpacity) {
             Show(placeholder, false);
             Show(hud->leftFillImageComponent.Get(), false);
@@ -152,8 +155,8 @@ void CameraController::FadeAimPlaceholder(UIManager& hud, float target, float dt
         for (Image* fill : fills) Show(fill, true);
     }
     const float alpha = placeholder->color.a + (target - placeholder->color.a) * Share(kFadeRate, dt);
-    SetOpacity(placeholder, alpha);
-    for (Image* fill : fills) SetOpacity(fill, alpha);
+    UIHelper::SetFillColor(placeholder, alpha);
+    for (Image* fill : fills) UIHelper::SetFillColor(fill, alpha);
 }
 
 void CameraController::Aim() {

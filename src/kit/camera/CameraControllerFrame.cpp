@@ -56,7 +56,9 @@ void CameraController::OnLateUpdate() {
     }
     const bool lockedTopDown = Mode() == CameraType::TopDown && Controller->CameraParameters.lockCamera;
     if (setCameraType && !lockedTopDown) GetMouseAxis();
-    if (Mode() == CameraType::ThirdPerson && !Controller->emulateTDModeLikeTP) {
+    if (TopDownPlacement()) {
+        TDCalculateDesiredPosition();
+    } else {
         TPCheckIfCameraOccluded();
         ChangeCurrentPosition();
         TPCalculateDesiredPosition();
@@ -72,10 +74,16 @@ void CameraController::ChangeCurrentPosition() {
 
 void CameraController::UpdateCameraPosition() {
     if (Time::TimeScale() <= 0) return;
-    // The top-down placement is not part of this rig yet; third person emulating top-down keeps its last place.
-    if (Mode() == CameraType::ThirdPerson && !Controller->emulateTDModeLikeTP) TPCameraUpdate();
+    if (TopDownPlacement())
+        TDCameraUpdate();
+    else
+        TPCameraUpdate();
     if (body && BodyLookAt) Controller->BodyLookAt(BodyLookAt->transform);
     Controller->CharacterRotation();
+}
+
+bool CameraController::TopDownPlacement() const {
+    return Mode() == CameraType::TopDown || Controller->emulateTDModeLikeTP;
 }
 
 void CameraController::GetMouseAxis() {

@@ -102,8 +102,6 @@ public:
     /// In first person the hands lag behind the look; the value (1 and up) makes the lag larger.
     bool smoothHandsMovement = true;
     float smoothHandsMovementValue = 1;
-    /// The animator layer the hands are placed on: 1 in first person, 2 otherwise.
-    int currentAnimatorLayer = 0;
     /// The damage-direction markers on the HUD; they add and remove themselves.
     std::vector<Ref<HitMarker>> hitMarkers;
 
@@ -122,6 +120,7 @@ public:
     float SmoothIKSwitch = 1;  ///< Feet IK weight.
     float JumpPosition = 0, newJumpHeight = 0;
     float defaultCharacterCenter = 0;
+    int currentAnimatorLayer = 2;  ///< The animator layer of the weapon's pose: 1 in first person, else 2.
     float currentDamageSoundsDelay = 0;
     float bodyRotationUpLimit_y = 0, bodyRotationDownLimit_y = 0, bodyRotationUpLimit_x = 0,
           bodyRotationDownLimit_x = 0;

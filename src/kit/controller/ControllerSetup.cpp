@@ -10,9 +10,11 @@
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
 #include "kit/items/Adjustment.h"
 #include "kit/weapons/WeaponPeers.h"
+#include "kit/session/GameManager.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -74,6 +76,11 @@ void Controller::InitializeParameters() {
 
 void Controller::FirstSetUp() {
     projectSettings = ProjectSettings::Load();
+    // A session manager owns the HUD and says which of its characters is controlled.
+    const GameManager* session = Owner().OwnerScene().FindAnyOf<GameManager>(true);
+    if (session && session->currentUIManager) UIManager = session->currentUIManager.Get();
+    // Under a session manager characters may hurt one another.
+    if (session) canKillOthers = MultiplayerHelper::CanKillOthers::Everyone;
     if (!UIManager) UIManager = FindOrMakeHud(Owner().OwnerScene());
     if (!floatingJoystick) floatingJoystick = Owner().OwnerScene().FindAnyOf<FloatingJoystick>(true);
     emulateTDModeLikeTP = false;
@@ -83,8 +90,10 @@ void Controller::FirstSetUp() {
     }
     ChooseCameraMode();
     healthPercent = health;
-    ActiveCharacter = true;
-    if (UIManager) UIManager->ActivateCharacterUI();
+    if (!session) {
+        ActiveCharacter = true;
+        if (UIManager) UIManager->ActivateCharacterUI();
+    }
     if (!projectSettings)
         Log::Error("<color=red>Missing component</color> [Project Settings]. Please reimport this kit.");
     characterController = Owner().Get<CharacterController>();

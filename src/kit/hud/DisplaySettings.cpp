@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/render/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "kit/Helper.h"
@@ -17,6 +20,14 @@ constexpr int kFrameRateHeadroom = 3;
 constexpr int kUncappedFrameRate = 100;
 
 int targetFrameRate = -1;
+
+/// In a window only sizes smaller than the display are offered; in borderless full screen none larger than it.
+bool Offered(const DisplayMode& mode, WindowMode windowMode, const DisplayMode& display) {
+    if (mode.width <= 0 || mode.height <= 0) return false;
+    if (windowMode == WindowMode::Windowed) return mode.width < display.width && mode.height < display.height;
+    if (windowMode == WindowMode::Borderless) return mode.width <= display.width && mode.height <= display.height;
+    return true;
+}
 
 void CaptureLook(SettingsButton& entry) {
     Button& button = *entry.button;
@@ -53,9 +64,59 @@ void SetFrameRate(int frameRate) {
 void SetQuality(int) {}
 
 std::vector<Resolution> GetResolutions(std::vector<std::string>& stringResolutions) {
-    // The engine lists no display modes, so the menu offers none and keeps the window as it is.
     stringResolutions.clear();
-    return {};
+    const Window* window = Window::Current();
+    if (!window) return {};
+    return OfferedResolutions(window->DisplayModes(), window->Mode(), window->DesktopMode(), stringResolutions);
+}
+
+std::vector<Resolution> OfferedResolutions(std::vector<DisplayMode> modes, WindowMode windowMode,
+                                           const DisplayMode& display, std::vector<std::string>& labels) {
+    // Smallest first, so the last entry is the largest: the default choice.
+    std::reverse(modes.begin(), modes.end());
+    std::vector<Resolution> offered;
+    labels.clear();
+    for (const DisplayMode& mode : modes) {
+        if (!Offered(mode, windowMode, display)) continue;
+        offered.push_back({mode.width, mode.height, mode.refreshRate});
+        labels.push_back(GetResolutionString(mode.width, mode.height));
+    }
+    return offered;
+}
+
+Resolution WindowedResolution(const Resolution& wanted, std::vector<DisplayMode> modes, const DisplayMode& display) {
+    auto fits = [&](int w, int h) { return w < display.width && h < display.height; };
+    if (fits(wanted.width, wanted.height)) return wanted;
+    Resolution chosen{display.width, display.height, 0};
+    std::reverse(modes.begin(), modes.end());
+    for (const DisplayMode& mode : modes)
+        if (fits(mode.width, mode.height)) chosen = {mode.width, mode.height, 0};
+    return chosen;
+}
+
+void SetResolution(const Resolution& resolution, WindowMode mode, int hz) {
+    Window* window = Window::Current();
+    if (!window || resolution.width <= 0 || resolution.height <= 0) return;
+    if (mode == WindowMode::Exclusive) {
+        window->SetMode(mode, {resolution.width, resolution.height, hz});
+        return;
+    }
+    if (window->Mode() != mode) window->SetMode(mode);
+    if (window->Size() != IVec2{resolution.width, resolution.height})
+        window->SetSize(resolution.width, resolution.height);
+}
+
+void SetWindowMode(int index, const Resolution& currentResolution) {
+    Window* window = Window::Current();
+    if (!window) return;
+    if (index == kFullScreenChoice) {
+        const IVec2 size = window->Size();
+        window->SetMode(WindowMode::Exclusive, {size.x, size.y, 0});
+        return;
+    }
+    if (index != kWindowedChoice) return;
+    const Resolution chosen = WindowedResolution(currentResolution, window->DisplayModes(), window->DesktopMode());
+    SetResolution(chosen, WindowMode::Windowed, window->Vsync() ? 1 : 0);
 }
 
 std::string GetResolutionString(int w, int h) {

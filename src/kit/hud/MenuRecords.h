@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "kit/Namespace.h"
 #include "kit/hud/FieldWalk.h"
@@ -78,6 +79,9 @@ struct GameOptions {
     Ref<Label> frameRate;  ///< "{0} fps", written by the HUD root every frame.
     Ref<Button> currentSelectedSettingsButton;
     SettingsButton resolutionButtonPlaceholder;
+    /// Builds one resolution button, a button with a label below it; without it the placeholder's object is copied,
+    /// which only serves for elements that can be copied.
+    Template resolutionButtonTemplate;
     Ref<ScrollView> resolutionsScrollRect;
     std::vector<SettingsButton> graphicsButtons, resolutionButtons, frameRateButtons;
     bool firstTimeMenuOpened = false;

@@ -10,8 +10,10 @@
 #include "kit/hud/CharacterUI.h"
 #include "kit/hud/MenuRecords.h"
 #include "kit/hud/MobileButtons.h"
+#include "kit/hud/MultiplayerMenus.h"
 #include "kit/input/HudSticks.h"
 #include "kit/weapons/WeaponPeers.h"
+#include "kit/session/GameManager.h"
 
 namespace Engine {
 class UiRect;
@@ -38,6 +40,7 @@ public:
 
     UIHelper::GameOptions gameOptions;
     singlePlayerGame SinglePlayerGame;
+    UIHelper::MultiplayerMenus multiplayerMenus;  ///< Only ever hidden.
     UIHelper::CharacterUI CharacterUI;
     MobileButtons uiButtons;
     /// The HUD shows the minimap when the character and the camera rig show the HUD.
@@ -57,8 +60,8 @@ public:
     float deltaAngle = 0, mapDistanceScale = 0, characterHeight = 0;
     Ref<Object> convertDirectionObject;
     std::vector<UIHelper::MinimapImage> allMinimapImages;
-    /// The scene's session manager; none in a scene without one, which leaves the menus to the game.
-    Ref<Component> gameManager;
+    /// The scene's session manager; none in a scene without one, which leaves the menus and the minimap to the game.
+    Ref<GameManager> gameManager;
     ProjectSettings* projectSettings = nullptr;
     // The frame-rate counter: frames and unscaled seconds of the current window, and the last rate.
     int frameCount = 0;
@@ -91,6 +94,22 @@ public:
     /// Moves between the open menu's buttons with the menu stick, one button per push.
     void GamepadNavigation();
 
+    // The kit minimap; only in a scene whose session manager switches it on.
+    /// Sizes, turns and places one blip of `type` "positionOnly", "rotationOnly" (the local character, at the
+    /// frame's centre) or any other (placed, and turned when blips turn); `record` may be null, then `picture` is it.
+    void SetBlip(const Transform& owner, std::string_view type, const UIHelper::MinimapImage* record, Image* picture);
+    /// Moves and turns the map picture so that `character` stands at the frame's centre.
+    void PlaceAndRotateMinimap(const Transform& camera, const Transform& character, float scale, bool rotate);
+    /// Where `owner` lies on the map, in interface units.
+    Vec3 GetUIPosition(const Transform& owner) const;
+    void SetBlipRotation(const Transform& owner, Image& picture) const;
+    /// Places a blip: held at the frame's edge outside the frame when `alwaysVisible`, else clipped by the frame.
+    void SetBlipPosition(Image& picture, Vec3 position, bool alwaysVisible);
+    void DisableAllBlips();
+    void EnableAllBlips();
+    /// Removes the blips of characters that are gone or dead.
+    void ResetMinimap();
+
     // The character's side.
     HudSticks* Sticks() override { return this; }
     void SetHealthText(std::string_view text) override;
@@ -114,6 +133,9 @@ protected:
 private:
     void EnsureEventSystem();
     void MakeScopeFills();
+    void SetUpMinimap();
+    void UpdateMinimap();
+    const Helper::MinimapParameters* Minimap() const;
     void ApplyStoredDisplayChoices();
     void FitScopeFills();
     void CountFrames();

@@ -25,6 +25,7 @@ constexpr int kFrameRateHeadroom = 3;
 void UIManager::OnUpdate() {
     if (projectSettings) InputHelper::CheckGamepad(useGamepad, *projectSettings);
     GetCurrentMenuType();
+    UpdateMinimap();
     FitScopeFills();
     CountFrames();
     ShowGamepadCursor();

@@ -66,12 +66,14 @@ void UIManager::HideAllSinglePlayerMenus() {
     gameOptions.DisableAll();
 }
 
-// The multiplayer menus are not part of this game's HUD: only the options menu they end with is hidden.
 void UIManager::HideAllMultiplayerLobbyUI() {
+    multiplayerMenus.DisableLobby();
     gameOptions.DisableAll();
 }
 
-void UIManager::HideAllMultiplayerRoomUI() {}
+void UIManager::HideAllMultiplayerRoomUI() {
+    multiplayerMenus.DisableRoom();
+}
 
 void UIManager::ShowFlash() {
     Image* flash = CharacterUI.flashPlaceholder.Get();

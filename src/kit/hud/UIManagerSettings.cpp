@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Prefs.h"
+#include "engine/render/Window.h"
 #include "kit/hud/DisplaySettings.h"
 #include "kit/hud/UIManager.h"
 #include "platform/Device.h"
@@ -11,10 +12,26 @@ namespace {
 
 using SettingsButton = UIHelper::GameOptions::SettingsButton;
 
+constexpr std::string_view kWindowModeKey = "CurrentWindowModeButton";
+constexpr std::string_view kResolutionKey = "CurrentResolutionButton";
+
+/// The stored window mode. A first start has none and stays in a window: exclusive full screen is only ever the
+/// player's own choice.
+int StoredWindowMode() {
+    return Prefs::HasKey(kWindowModeKey) ? Prefs::GetInt(kWindowModeKey) : UIHelper::kWindowedChoice;
+}
+
+int VsyncCount() {
+    const Window* window = Window::Current();
+    return window && window->Vsync() ? 1 : 0;
+}
+
 void Apply(const SettingsButton& entry, std::string_view type) {
     if (type == "quality") UIHelper::SetQuality(entry.qualitySettings);
     if (type == "framerate") UIHelper::SetFrameRate(entry.frameRate);
-    // A resolution is kept with its window mode; the engine offers no display modes to change to.
+    if (type != "resolution") return;
+    const bool windowed = StoredWindowMode() != UIHelper::kFullScreenChoice;
+    UIHelper::SetResolution(entry.resolution, windowed ? WindowMode::Windowed : WindowMode::Exclusive, VsyncCount());
 }
 
 }  // namespace
@@ -37,13 +54,17 @@ void UIManager::SetSettingsParameter(std::vector<SettingsButton>& settingsButton
 }
 
 void UIManager::SetWindowMode(std::string_view key, int index) {
-    if (gameOptions.resolutionButtons.empty()) return;
+    const auto& resolutions = gameOptions.resolutionButtons;
+    if (resolutions.empty()) return;
     if (!Prefs::HasKey(key)) {
-        index = 0;
+        index = UIHelper::kWindowedChoice;
     } else if (index == -1) {
         index = Prefs::GetInt(key);
     }
     Prefs::SetInt(key, index);
+    const int stored = Prefs::GetInt(kResolutionKey);
+    const bool known = stored >= 0 && stored < int(resolutions.size());
+    UIHelper::SetWindowMode(index, known ? resolutions[size_t(stored)].resolution : UIHelper::Resolution{});
     std::vector<SettingsButton> modes{gameOptions.fullscreenMode, gameOptions.windowedMode};
     UIHelper::ResetSettingsButtons(modes, index);
     gameOptions.fullscreenMode = modes[0];

@@ -11,6 +11,8 @@
 #include "kit/hud/DisplaySettings.h"
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/minimap/MinimapImages.h"
+#include "kit/session/GameManager.h"
 #include "platform/Device.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -20,14 +22,6 @@ constexpr std::string_view kCloneSuffix = "(Clone)";
 
 void EraseAll(std::string& text, std::string_view part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
-}
-
-/// One fill beside the scope picture: a sprite image on the interface layer under `parent`, hidden.
-void CreateScopeFill(std::string_view name, Object& parent, Ref<UiRect>& fill, Ref<Image>& imageComponent) {
-    Object& element = Helper::NewUIElement(name, parent.transform, {0, 0}, {0, 0}, {1, 1, 1});
-    imageComponent = &element.Add<Image>();
-    fill = element.Get<UiRect>();
-    element.SetActive(false);
 }
 
 }  // namespace
@@ -44,8 +38,8 @@ void UIManager::OnCreate() {
     InstantiateResolutionButtons();
     UIHelper::ManageSettingsButtons(*this);
     ApplyStoredDisplayChoices();
-    // The kit minimap needs a session manager, which the game's levels do not have: its frame stays hidden.
-    if (!gameManager && CharacterUI.mapMask) CharacterUI.mapMask->Owner().SetActive(false);
+    if (!gameManager) gameManager = Owner().OwnerScene().FindAnyOf<GameManager>(true);
+    SetUpMinimap();
 }
 
 void UIManager::MakeScopeFills() {
@@ -53,8 +47,8 @@ void UIManager::MakeScopeFills() {
     Object* parent = scope ? scope->Owner().Parent() : nullptr;
     if (!parent) return;
     fillParentRect = parent->Get<UiRect>();
-    CreateScopeFill("Left Scope Fill", *parent, leftScopeTextureFill, leftFillImageComponent);
-    CreateScopeFill("Right Scope Fill", *parent, rightScopeTextureFill, rightFillImageComponent);
+    UIHelper::CreateScopeFill("Left Scope Fill", *parent, leftScopeTextureFill, leftFillImageComponent);
+    UIHelper::CreateScopeFill("Right Scope Fill", *parent, rightScopeTextureFill, rightFillImageComponent);
     scope->Owner().SetActive(false);
 }
 
@@ -79,12 +73,15 @@ void UIManager::InstantiateResolutionButtons() {
                           ? &gameOptions.resolutionsScrollRect->content->Owner()
                           : model.button->Owner().Parent();
     for (size_t i = 0; i < offered.size(); ++i) {
-        Object& copy = model.button->Owner().OwnerScene().Instantiate(model.button->Owner(), content);
+        Scene& scene = model.button->Owner().OwnerScene();
+        const Template& build = gameOptions.resolutionButtonTemplate;
+        Object& copy = build ? scene.Instantiate(build, Vec3{0}, kIdentity, content)
+                             : scene.Instantiate(model.button->Owner(), content);
         copy.SetActive(true);
         UIHelper::GameOptions::SettingsButton entry;
-        entry.button = copy.Get<Button>();
+        entry.button = copy.GetInChildren<Button>(true);
         entry.resolution = {offered[i].width, offered[i].height, 0};
-        if (!copy.Children().empty()) entry.textPlaceholder = copy.Child(0).Get<Label>();
+        if (entry.button) entry.textPlaceholder = entry.button->Owner().GetInChildren<Label>(true);
         if (entry.textPlaceholder) entry.textPlaceholder->SetText(labels[i]);
         gameOptions.resolutionButtons.push_back(entry);
     }

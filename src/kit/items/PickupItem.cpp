@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "kit/controller/Controller.h"
-#include "kit/hud/MinimapBlips.h"
+#include "kit/minimap/MinimapImages.h"
 #include "kit/hud/UIManager.h"
 #include "kit/weapons/WeaponController.h"
 

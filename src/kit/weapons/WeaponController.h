@@ -168,6 +168,8 @@ public:
     void CrouchHands();
     /// Makes the hand targets when missing, reads the pose flags and places every target.
     void SetIK();
+    /// Lets the character walk with the weapon again after a short wait, as after a reload or a mode change.
+    Routine WalkWithWeaponTimeout();
 
     /// The game's gun; null without one.
     GameWeapon* GameGun() const;
@@ -228,7 +230,6 @@ private:
     Routine ReloadTimeout(float time);
     Routine ReloadProcess(float time);
     Routine DisableAnimation(float time);
-    Routine WalkWithWeaponTimeout();
     void ClearReloadState();
     // Hands.
     void ResetHandSlots();
