@@ -13,8 +13,8 @@
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
 #include "kit/items/Adjustment.h"
-#include "kit/weapons/WeaponPeers.h"
 #include "kit/session/GameManager.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {

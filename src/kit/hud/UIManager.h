@@ -12,8 +12,8 @@
 #include "kit/hud/MobileButtons.h"
 #include "kit/hud/MultiplayerMenus.h"
 #include "kit/input/HudSticks.h"
-#include "kit/weapons/WeaponPeers.h"
 #include "kit/session/GameManager.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Engine {
 class UiRect;

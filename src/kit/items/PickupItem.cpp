@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "kit/controller/Controller.h"
-#include "kit/minimap/MinimapImages.h"
 #include "kit/hud/UIManager.h"
+#include "kit/minimap/MinimapImages.h"
 #include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
