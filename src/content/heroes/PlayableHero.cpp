@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
+#include "kit/inventory/InventoryManager.h"
 #include "services/profile/Skin.h"
 
 namespace Wavebreak {
@@ -51,6 +52,8 @@ PlayableHero SpawnPlayableHero(Scene& scene, int skin, Vec3 position) {
     if (!animator.GetBoneTransform(HumanBone::Hips)) animator.Rebind();
     const bool titan = IsTitan(skin);
     if (titan) hero.transform.SetLocalScale(Vec3{kTitanScale});
+    // The controller finds its inventory when it is created.
+    hero.Add<Halvorn::Brask::Scripts::InventoryManager>();
     Controller& controller = AddHeroController(hero, skin);
     controller.IKVariables.feetToIKPositionSpeed = kFeetEasing;
     AddBodyParts(hero, controller, animator);

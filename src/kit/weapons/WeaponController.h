@@ -194,6 +194,8 @@ public:
     void SetAnimFloat(std::string_view name, float value);
     float AnimFloat(std::string_view name) const;
 
+    void ResetHandSlots();
+
 protected:
     void OnEnable() override;
     void OnStart() override;
@@ -232,7 +234,6 @@ private:
     Routine DisableAnimation(float time);
     void ClearReloadState();
     // Hands.
-    void ResetHandSlots();
     /// The pose the hands stand in out of aim: crouched in third person, else normal.
     WeaponsHelper::HandsPose StandingPose() const;
     /// Re-anchors the live targets on the pose the hands leave, as a transition starts.
