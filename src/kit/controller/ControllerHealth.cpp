@@ -7,6 +7,8 @@
 #include "engine/scene/Object.h"
 #include "kit/controller/Controller.h"
 
+#include "kit/ai/AIArea.h"
+
 namespace Halvorn::Brask::Scripts {
 
 void Controller::Damage(float damage, std::string_view attackType, const Helper::ActorID& attacker) {
@@ -69,6 +71,7 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
     }
     SetEnabled(false);
     if (CameraController) CameraController->SetEnabled(false);
+    AIArea::ForgetCharacter(*this);
 }
 
 }  // namespace Halvorn::Brask::Scripts

@@ -10,6 +10,8 @@
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+
+#include "kit/ai/AIArea.h"
 #include "kit/input/ProjectSettings.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -47,6 +49,7 @@ void Controller::OnStart() {
     if (CameraController) CameraController->InitializeParameters();
     firstSceneStart = false;
     if (UIManager) UIManager->SetHealthBar(1, Color{0, 1, 0, 1});
+    AIArea::RegisterCharacter(*this);
 }
 
 void Controller::OnEnable() {
