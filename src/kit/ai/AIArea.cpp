@@ -190,7 +190,25 @@ void AIArea::EndAttack() {
     GenerateRandomCheckPoints();
 }
 
+void AIArea::RefreshSenses() {
+    for (const auto& record : allPlayersInScene) {
+        if (!record) continue;
+        record->seePlayerHead = record->seePlayerHips = record->hearPlayer = record->inAttentionZone = false;
+        for (const auto& enemy : allEnemiesInZone) {
+            if (!enemy) continue;
+            const auto own = AIHelper::FindByController(enemy->allPlayersInScene, record->controller.Get());
+            if (!own) continue;
+            // Any enemy's sense counts for the zone, whichever scanned last.
+            record->seePlayerHead |= own->seePlayerHead;
+            record->seePlayerHips |= own->seePlayerHips;
+            record->hearPlayer |= own->hearPlayer;
+            record->inAttentionZone |= own->inAttentionZone;
+        }
+    }
+}
+
 void AIArea::OnUpdate() {
+    RefreshSenses();
     getCoversTimeout += Time::DeltaTime();
     findPlayersTimer += Time::DeltaTime();
     if (findPlayersTimer > kFindPlayersInterval && allPlayersInScene.empty()) {

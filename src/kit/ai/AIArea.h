@@ -66,6 +66,8 @@ public:
     void ClearEmptyPlayers();
     void FindPlayers();
     void EndAttack();
+    /// The zone's sight and hearing flags of each player: set when any of its enemies senses that player.
+    void RefreshSenses();
     /// Whether the mesh has a point of this zone's area within `distance` of `position`.
     bool OnZoneMesh(Vec3 position, float distance) const;
 

@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "kit/AnimationClipOverrides.h"
+#include "kit/BodyPartCollider.h"
 #include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
 #include "kit/ai/AIHelper.h"
@@ -26,7 +27,6 @@ namespace Halvorn::Brask::Scripts {
 
 class AIArea;
 class AIAttack;
-class BodyPartCollider;
 class Controller;
 class MovementBehavior;
 
@@ -196,6 +196,9 @@ public:
     /// A player's noise reached this enemy; walls between them block it.
     void HearPlayer(Controller& player);
     void StopHearing();
+    /// A trigger touching one of the enemy's hit zones: melee swings hurt through any zone; noise, smoke and flame
+    /// reach it through its main zone.
+    void ZoneContact(Collider& other, bool mainZone, BodyPartCollider::Contact contact);
     void EndGrenadeEffect();
 
     // Animation events.

@@ -31,12 +31,6 @@ void AIController::ScanningProcess() {
             continue;
         }
         ScanOpponent(*record, nearest, candidate);
-        if (auto zone = AIHelper::FindByController(aiArea->allPlayersInScene, record->controller.Get())) {
-            zone->seePlayerHips = record->seePlayerHips;
-            zone->seePlayerHead = record->seePlayerHead;
-            zone->hearPlayer = record->hearPlayer;
-            zone->inAttentionZone = record->inAttentionZone;
-        }
     }
     if (globalTarget) {
         const float toGlobal = Distance(GetTransform().Position(), globalTarget->GetTransform().Position());
