@@ -15,7 +15,7 @@ class AIController;
 /// Carries out a kit enemy's attack: volleys of rays or bullet objects, rockets, flame with its hit boxes, and
 /// melee hit boxes that stay on for a second. It also ends a reload's animation flag and a flash grenade's
 /// blindness. Its owner adds it at creation and decides when to attack.
-class AIAttack : public Component {
+class AIAttack : public Copyable<AIAttack> {
 public:
     static constexpr float kMeleeBoxTime = 1;
     static constexpr float kReloadFlagTime = 0.5f;

@@ -35,7 +35,7 @@ class MovementBehavior;
 /// check points its zone hands it and fights the player the zone assigns. Its zone must be set before its first
 /// frame. The work is spread over topic files: set-up, frame and body, perception and attention, route and search,
 /// attack and covers, damage and death.
-class AIController : public Component {
+class AIController : public Copyable<AIController> {
 public:
     using States = AIHelper::EnemyStates;
     using Detection = AIHelper::OpponentsDetectionType;
