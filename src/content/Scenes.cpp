@@ -11,6 +11,7 @@
 #include "content/kit/InputAsset.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/Menu.h"
+#include "content/scenes/Outpost.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -30,6 +31,8 @@ constexpr std::array kScenes{
     SceneEntry{50, "HeroStage", BuildHeroStage},
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
+    SceneEntry{60, "Outpost", BuildOutpost},
+    SceneEntry{61, "EndlessFloor", BuildEndlessFloor},
 };
 
 }  // namespace

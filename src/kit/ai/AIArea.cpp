@@ -60,8 +60,18 @@ bool AIArea::OnZoneMesh(Vec3 position, float distance) const {
     return NavMesh::SamplePosition(position, distance, navigationArea).has_value();
 }
 
-void AIArea::OnStart() {
+void AIArea::OnCreate() {
+    // Enemies must have their zone before their first frame, whichever the engine starts first; so the lists are
+    // gathered with the scene's creation, on a mesh built then if the scene has none yet.
+    if (!HasData()) BuildNavMesh();
     navigationArea = 1 << (defaultArea & kAreaBits);
+    GetAllEnemies();
+    GetAllCovers();
+}
+
+void AIArea::OnStart() {
+    // Gathered again on the first frame, as enemies placed after the zone exist by now.
+    if (!HasData()) BuildNavMesh();
     GetAllEnemies();
     GetAllCovers();
     if (!multiplayerMatch) StartRoutine(SpawnEnemies(), "SpawnEnemies");

@@ -94,6 +94,7 @@ public:
     void SetSuitableCoverPoint(AIController& aiController);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

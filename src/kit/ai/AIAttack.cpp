@@ -215,6 +215,12 @@ void AIAttack::StartFlash() {
     flashGrenadeEffectTimeout = StartRoutine(FlashGrenadeEffectDuration(), "FlashGrenadeEffectDuration");
 }
 
+bool AIAttack::OnMessage(const Message& message) {
+    if (message.name != "MeleeColliders") return false;
+    MeleeColliders(message.text);
+    return true;
+}
+
 bool AIAttack::FlashRunning() const {
     return IsRunning(flashGrenadeEffectTimeout);
 }

@@ -42,6 +42,8 @@ public:
     /// Starts the flash wait unless one runs.
     void StartFlash();
     bool FlashRunning() const;
+    /// The melee clips' "MeleeColliders" events.
+    bool OnMessage(const Message& message) override;
 
 protected:
     void OnStart() override;

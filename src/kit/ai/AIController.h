@@ -206,6 +206,8 @@ public:
     void PlayAttackSound();
     void Reload();
     void RestartEnemyMovement();
+    /// Animation events by method name: footsteps and the attack sound.
+    bool OnMessage(const Message& message) override;
 
 protected:
     void OnCreate() override;

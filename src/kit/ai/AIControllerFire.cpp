@@ -82,6 +82,16 @@ Routine AIController::ReloadTimeout() {
     Reload();
 }
 
+bool AIController::OnMessage(const Message& message) {
+    if (message.name == "PlayStepSound") {
+        PlayStepSound(message.number);
+        return true;
+    }
+    if (message.name != "PlayAttackSound") return false;
+    PlayAttackSound();
+    return true;
+}
+
 void AIController::PlayAttackSound() {
     AudioSource* source = weapon ? weapon->Get<AudioSource>() : audioSource.Get();
     if (source && A().AttackAudio) source->PlayOneShot(A().AttackAudio);

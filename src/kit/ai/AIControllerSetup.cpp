@@ -34,7 +34,7 @@ void AIController::OnCreate() {
     navAgent.stoppingDistance = 0;
     agent = &navAgent;
     defaultHealth = health;
-    AIAttack& attack = Owner().Add<AIAttack>();
+    AIAttack& attack = Owner().Require<AIAttack>();
     attack.aiController = this;
     aiAttack = &attack;
     if (Animator* animator = Get<Animator>()) {

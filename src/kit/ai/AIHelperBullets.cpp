@@ -26,9 +26,10 @@ bool MayHurt(const AIController& owner, const AIController& victim) {
 void PlaceSurfaceEffects(const Surface& surface, const RaycastHit& hit, Object& target) {
     if (!surface.Material) return;
     const Quat turn = FromToRotation(kForward, hit.normal);
-    if (surface.Sparks) Instantiate(*surface.Sparks, hit.point + hit.normal * kSparksLift, turn);
+    if (surface.Sparks) Instantiate(*surface.Sparks, hit.point + hit.normal * kSparksLift, turn).SetActive(true);
     if (!surface.Hit) return;
     Object& decal = Instantiate(*surface.Hit, hit.point + hit.normal * kDecalLift, turn, &target);
+    decal.SetActive(true);
     if (surface.HitAudio) decal.Require<AudioSource>().PlayOneShot(surface.HitAudio);
 }
 
