@@ -98,7 +98,9 @@ void HitZone(Object* bone, float radius, float length) {
     bone->Add<Rigidbody>().isKinematic = true;
 }
 
-void AddHitZones(Object& root, AIController& enemy, float height) {
+}  // namespace
+
+void AddBodyZones(Object& root, std::vector<Ref<Object>>& parts, float height) {
     const float unit = height / 1.8f;
     const std::array<std::pair<const char*, float>, AIController::kBodyPartCount> bones{{
         {"Hips", 0},
@@ -117,9 +119,11 @@ void AddHitZones(Object& root, AIController& enemy, float height) {
         Object* bone = Bone(root, bones[i].first);
         const float radius = i == 0 ? kTrunkRadius : i == 2 ? kHeadRadius : kLimbRadius * (i == 1 ? 2.2f : 1);
         HitZone(bone, radius * unit, bones[i].second * unit);
-        enemy.BodyParts[i] = bone;
+        parts[i] = bone;
     }
 }
+
+namespace {
 
 /// The generic zones of the hound: its trunk and head, the head hurting most.
 void AddGenericZones(AIController& enemy) {
@@ -235,7 +239,7 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
     attack.Damage = design.damage;
     attack.RateOfAttack = design.rateOfAttack;
     DressModel(root, design, rig, enemy);
-    AddHitZones(root, enemy, look.body.height);
+    AddBodyZones(root, enemy.BodyParts, look.body.height);
     if (!design.human) AddGenericZones(enemy);
     AddEyes(root, enemy, look.body.height);
     const Color steel = Color::Hex(0x3A3F4A);

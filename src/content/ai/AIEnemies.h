@@ -2,6 +2,9 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "engine/scene/Ref.h"
 
 #include "kit/ai/AIHelper.h"
 #include "world/enemies/EnemyStats.h"
@@ -37,6 +40,10 @@ struct AIEnemyDesign {
 /// stands watch and a hound built on a rig without the humanoid map.
 std::span<const AIEnemyDesign> AIEnemyDesigns();
 const AIEnemyDesign* FindAIEnemyDesign(std::string_view name);
+
+/// Hit-zone colliders with kinematic bodies on the eleven bones the kit's hit zones use, in its order (hips and
+/// spine, head, legs, arms), for a humanoid of that height; `parts` gets the bones.
+void AddBodyZones(Engine::Object& root, std::vector<Engine::Ref<Engine::Object>>& parts, float height);
 
 /// Builds a kit AI enemy of that design on `root`, a root object of the scene: the model with its two-layer
 /// animator, hit zones on its bones, its eyes, its weapon with muzzles or hit boxes, and its attack. Build it

@@ -40,6 +40,7 @@ constexpr float kCoverHeight = 1.1f;
 constexpr float kCoverThickness = 0.5f;
 constexpr float kCoverPointBack = 0.9f;
 constexpr float kGrassHeight = 1.2f;
+constexpr float kHeroHeight = 1.8f;
 constexpr uint32_t kCoverColor = 0x8C7B6A, kGrassColor = 0x5FAE3C;
 
 std::shared_ptr<Material> Matte() {
@@ -136,6 +137,7 @@ Object& Hero(Scene& scene, Vec3 at) {
     Object& hero = SpawnHero(scene, 0, at);
     Kit::Controller& controller = AddHeroController(hero);
     controller.CameraParameters.activeTD = false;
+    AddBodyZones(hero, controller.BodyParts, kHeroHeight);
     AttachHeroCamera(hero, controller, false);
     return hero;
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/BodyPartCollider.h"
 #include "kit/Helper.h"
 #include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
@@ -87,6 +88,8 @@ void AIAttack::RayShot(Vec3 from, Vec3 aim) {
     for (int i = 0; i < count; ++i) {
         Object* object = hits[i].GetObject();
         if (!object || object->name == kNoiseColliderName || &object->Root() == &Owner().Root()) continue;
+        // A character's movement capsule wraps its hit zones; the shot goes on to them.
+        if (object->Get<Controller>() && !object->Get<BodyPartCollider>()) continue;
         const AIHelper::EnemyAttack* attack = Record();
         if (attack && attack->bulletTrail) WeaponsHelper::CreateTrail(from, hits[i].point, attack->bulletTrail.Get());
         AIHelper::CheckBulletRaycast(*aiController, hits[i], aim - from);

@@ -8,6 +8,7 @@
 #include "kit/controller/Controller.h"
 
 #include "kit/ai/AIArea.h"
+#include "kit/ai/AIController.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -20,6 +21,12 @@ void Controller::Damage(float damage) {
 }
 
 void Controller::TakingDamageFromColliders(Object& attacker, std::string_view type) {
+    // A kit AI enemy's swing or flame hurts by its attack's damage, per second for flame.
+    if (const auto* enemy = attacker.Get<AIController>()) {
+        const float hit = static_cast<float>(enemy->A().Damage);
+        TakingDamage(type == "fire" ? hit * Time::DeltaTime() : hit, type, false, {});
+        return;
+    }
     auto* other = attacker.Get<Controller>();
     if (!other || other == this) return;
     // Single play has no teams: another character may always hurt this one.
