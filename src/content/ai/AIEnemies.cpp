@@ -36,6 +36,7 @@ constexpr Vec3 kMuzzle{0, 0.02f, 0.32f};
 constexpr Vec3 kMeleeBox{0.35f, 0.35f, 0.6f};
 constexpr Vec3 kFlameBox{0.8f, 0.8f, 3.5f};
 constexpr float kFlameReach = 1.9f;
+constexpr float kBlastRadius = 1.2f;
 
 const std::array kDesigns{
     AIEnemyDesign{"Rifleman", eEnemyType::Cop, Attack::Bullets, AIHelper::ShootingMethod::Raycast, 50, 0.4f, 6, 100,
@@ -153,6 +154,10 @@ void ArmWithGun(Object& root, AIController& enemy, const AIEnemyDesign& design, 
     Object& rocket = Solid(kept, "Rocket", {}, {0.12f, 0.12f, 0.5f}, Color::Hex(0xD94F3D));
     rocket.Add<SphereCollider>(0.1f).SetTrigger(true);
     attack.rocket = &rocket;
+    Object& blast = root.OwnerScene().CreateObject("Blast", &kept);
+    blast.Add<MeshRenderer>(
+        std::make_shared<Mesh>(MeshBuilder::Sphere(kBlastRadius, 10, 6, {.color = Color::Hex(0xFF9A3C)})), nullptr);
+    attack.explosion = &blast;
     attack.shootingMethod = design.shooting;
     attack.UseReload = design.attack == Attack::Bullets;
     attack.InventoryAmmo = attack.CurrentAmmo = design.attack == Attack::Rockets ? 3 : 12;
