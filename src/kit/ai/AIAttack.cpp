@@ -113,7 +113,7 @@ void AIAttack::BulletsAttack(AIHelper::EnemyAttack& attack) {
         }
         const Transform& at = spawn->transform;
         if (attack.muzzleFlash) {
-            Object& flash = Instantiate(*attack.muzzleFlash, at.Position(), at.Rotation(), spawn.Get());
+            Object& flash = Instantiate(*attack.muzzleFlash, Vec3{0, 0, 0}, kIdentity, spawn.Get());
             flash.SetActive(true);
             flash.Add<DestroyObject>().destroyTime = kMuzzleFlashTime;
         }

@@ -29,6 +29,7 @@ void PlaceSurfaceEffects(const Surface& surface, const RaycastHit& hit, Object& 
     if (surface.Sparks) Instantiate(*surface.Sparks, hit.point + hit.normal * kSparksLift, turn).SetActive(true);
     if (!surface.Hit) return;
     Object& decal = Instantiate(*surface.Hit, hit.point + hit.normal * kDecalLift, turn, &target);
+    decal.transform.SetPositionAndRotation(hit.point + hit.normal * kDecalLift, turn);
     decal.SetActive(true);
     if (surface.HitAudio) decal.Require<AudioSource>().PlayOneShot(surface.HitAudio);
 }

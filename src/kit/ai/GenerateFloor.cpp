@@ -65,6 +65,7 @@ void GenerateFloor::Grow(Vec3 at) {
 
 void GenerateFloor::NewTile(Vec3 position) {
     Object& tile = Instantiate(*floor, position, kIdentity, floor->Parent());
+    tile.transform.SetPositionAndRotation(position, kIdentity);
     tile.name = floor->name;
     GenerateObstacles(tile);
 }
@@ -82,6 +83,8 @@ void GenerateFloor::GenerateObstacles(Object& targetFloor) {
             if (!wall) continue;
             const Vec3 at{x, p.y + wall->transform.LossyScale().y / 2, z};
             Object& copy = Instantiate(*wall, at, kIdentity, &targetFloor);
+            // A pose under a parent is local; the places are world positions.
+            copy.transform.SetPositionAndRotation(at, kIdentity);
             // The tile's scale is its size; the wall keeps its own size under it.
             copy.transform.SetLocalScale(wall->transform.LossyScale() / targetFloor.transform.LossyScale());
             copy.SetActive(true);
