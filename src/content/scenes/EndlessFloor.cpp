@@ -43,7 +43,8 @@ void BuildEndlessFloor(Scene& scene) {
     spawn.transform.SetLocalScale({6, 1, 4});
     zone.spawnZones.emplace_back(&spawn.Add<Kit::SpawnZone>());
     zone.enemiesToSpawn.push_back({&hunter, 2, 3});
-    Hero(scene, {0, 0.02f, -5});
+    // Left of the +x growth line, so walking ahead grows the floor ahead.
+    Hero(scene, {-1, 0.02f, -5});
 }
 
 }  // namespace Wavebreak

@@ -151,14 +151,16 @@ TEST_F(Outpost, TheFieldSpawnsItsRiflemenOnItsOwnMesh) {
 
 TEST_F(Outpost, TheEndlessFloorGrowsAndItsMeshFollows) {
     Load("EndlessFloor");
-    const Vec3 ahead{0, 0, 24};
-    EXPECT_FALSE(NavMesh::SamplePosition(ahead, 0.5f, NavArea::kAllAreas));
+    // Far past the first tile; a search radius wider than a wall finds the new row round any wall.
+    const Vec3 ahead{-2.5f, 0, 22.5f};
+    constexpr float kReach = 3;
+    EXPECT_FALSE(NavMesh::SamplePosition(ahead, kReach, NavArea::kAllAreas));
     // Growth toward +z needs the hero on the near side of the +x line.
     PlaceHero({-1, 0.02f, 9});
     Seconds(0.2f);
     PlaceHero({-1, 0.02f, 20});
     Seconds(0.2f);
-    EXPECT_TRUE(NavMesh::SamplePosition(ahead, 0.5f, NavArea::kAllAreas)) << "a new row with its mesh";
+    EXPECT_TRUE(NavMesh::SamplePosition(ahead, kReach, NavArea::kAllAreas)) << "a new row with its mesh";
 }
 
 }  // namespace
