@@ -6,6 +6,8 @@
 #include "content/ai/AIClips.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyRig.h"
+#include "content/theme/Palette.h"
+#include "content/theme/Widget.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,7 +18,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "kit/ai/AIController.h"
+#include "kit/weapons/DestroyObject.h"
 
 namespace Wavebreak {
 
@@ -37,6 +41,11 @@ constexpr Vec3 kMeleeBox{0.35f, 0.35f, 0.6f};
 constexpr Vec3 kFlameBox{0.8f, 0.8f, 3.5f};
 constexpr float kFlameReach = 1.9f;
 constexpr float kBlastRadius = 1.2f;
+constexpr float kPuffLife = 0.25f;
+constexpr float kStatsAbove = 0.45f;  // metres between the crown and the bars
+constexpr Vec2 kStatsSize{220, 70};
+constexpr float kStatsWidth = 0.9f;
+constexpr float kBarHeight = 18, kBarGap = 4;
 
 const std::array kDesigns{
     AIEnemyDesign{"Rifleman", eEnemyType::Cop, Attack::Bullets, AIHelper::ShootingMethod::Raycast, 50, 0.4f, 6, 100,
@@ -168,10 +177,15 @@ void ArmWithFlame(Object& root, AIController& enemy, Color color) {
     AIHelper::EnemyAttack& attack = enemy.A();
     if (attack.AttackSpawnPoints.empty()) return;
     Object& muzzle = *attack.AttackSpawnPoints.front();
-    Object& fire = Solid(muzzle, "Flame", {0, 0, kFlameReach}, kFlameBox * 0.4f, Color::Hex(0xFF7B22));
+    // The hurting volume is unseen; each frame of flame leaves a short-lived puff at the nozzle.
+    Object& fire = root.OwnerScene().CreateObject("Flame", &muzzle);
+    fire.transform.SetLocalPosition({0, 0, kFlameReach});
     fire.tag = "Fire";
     BoxCollider& box = fire.Add<BoxCollider>(kFlameBox);
     box.SetTrigger(true);
+    Object& puff = Solid(*Bone(root, "Attack templates"), "Flame puff", {}, kFlameBox * 0.35f, Color::Hex(0xFF7B22));
+    puff.Add<Halvorn::Brask::Scripts::DestroyObject>().destroyTime = kPuffLife;
+    attack.fire = &puff;
     attack.DamageColliders = {&box};
     attack.UseReload = false;
 }
@@ -207,6 +221,29 @@ void DressModel(Object& root, const AIEnemyDesign& design, const AIRig& rig, AIC
     enemy.A().HandsIdleAnimation = c.handsIdle;
     enemy.A().HandsAttackAnimation = c.handsAttack;
     enemy.A().HandsReloadAnimation = c.handsReload;
+}
+
+/// The bars above the head, turned to the hero's camera by the enemy: health, then attention in yellow (calm to
+/// alerted) and red (alerted to fighting).
+void AddStatsCanvas(Object& root, AIController& enemy, float height) {
+    Scene& scene = root.OwnerScene();
+    Object& stats = scene.CreateObject("Stats", &root);
+    stats.transform.SetLocalPosition({0, height + kStatsAbove, 0});
+    Object& canvas = scene.CreateObject("Canvas", &stats);
+    canvas.transform.SetLocalRotation(Euler(0, 180, 0));
+    const Widget panel = Widget::InWorld(canvas, kStatsSize, kStatsWidth);
+    const Widget health = panel.Bar("Health", Palette::kRed);
+    health.Band(1, 0, kBarHeight);
+    const Widget alert = panel.Bar("Alert", Palette::kGold);
+    alert.Band(1, kBarHeight + kBarGap, kBarHeight);
+    const Widget fight = panel.Bar("Fight", Palette::kOrange);
+    fight.Band(1, 2 * (kBarHeight + kBarGap), kBarHeight);
+    enemy.statsCanvas = &stats;
+    enemy.healthBarValue = Ref<Image>(health);
+    enemy.yellowImg = Ref<Image>(alert);
+    enemy.redImg = Ref<Image>(fight);
+    enemy.healthBarMainObject = &health.Parent().Owner();
+    enemy.attentionStatusMainObject = &alert.Parent().Owner();
 }
 
 void AddEyes(Object& root, AIController& enemy, float height) {
@@ -247,6 +284,7 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
     AddBodyZones(root, enemy.BodyParts, look.body.height);
     if (!design.human) AddGenericZones(enemy);
     AddEyes(root, enemy, look.body.height);
+    AddStatsCanvas(root, enemy, look.body.height);
     const Color steel = Color::Hex(0x3A3F4A);
     switch (design.attack) {
         case Attack::Bullets:

@@ -70,6 +70,8 @@ void AIController::OnStart() {
     }
     A().CurrentAmmo = A().InventoryAmmo;
     rateOfAttack = A().RateOfAttack;
+    if (statsCanvas && isHuman && BodyParts[2])
+        statsCanvasHeight = Distance(statsCanvas->transform.Position(), BodyParts[2]->transform.Position());
     if (attentionStatusMainObject) attentionStatusMainObject->SetActive(UseStates);
     if (healthBarMainObject) healthBarMainObject->SetActive(true);
     if (nameText) nameText->SetActive(true);
