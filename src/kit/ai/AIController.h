@@ -200,6 +200,8 @@ public:
     /// reach it through its main zone.
     void ZoneContact(Collider& other, bool mainZone, BodyPartCollider::Contact contact);
     void EndGrenadeEffect();
+    /// A flash grenade went off: every enemy whose sight takes in the flash is blinded for the flash wait.
+    static void SeeFlash(const Transform& flash);
 
     // Animation events.
     void PlayStepSound(float volume);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/SceneManager.h"
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIAttack.h"
 #include "kit/ai/AIController.h"
@@ -136,6 +137,18 @@ void AIController::EndGrenadeEffect() {
     else if (aiArea)
         aiArea->CheckExplosion(GetTransform().Position());
     grenadeEffect = false;
+}
+
+void AIController::SeeFlash(const Transform& flash) {
+    for (AIController* enemy : Scenes::FindAllOf<AIController>()) {
+        if (!enemy->Enabled() || !enemy->directionObject) continue;
+        if (!AIHelper::CheckRaycast(flash, enemy->directionObject->transform, enemy->peripheralHorizontalAngle,
+                                    enemy->centralHorizontalAngle, enemy->heightToSee, enemy->distanceToSee,
+                                    enemy->visionHits))
+            continue;
+        enemy->grenadeEffect = true;
+        if (enemy->aiAttack) enemy->aiAttack->StartFlash();
+    }
 }
 
 Routine AIController::SomeoneSeeCorps() {

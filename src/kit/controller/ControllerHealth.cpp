@@ -5,10 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
-#include "kit/controller/Controller.h"
-
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
+#include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {
 

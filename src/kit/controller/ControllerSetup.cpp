@@ -9,9 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
-#include "kit/controller/Controller.h"
-
 #include "kit/ai/AIArea.h"
+#include "kit/controller/Controller.h"
 #include "kit/input/ProjectSettings.h"
 
 namespace Halvorn::Brask::Scripts {

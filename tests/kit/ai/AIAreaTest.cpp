@@ -192,3 +192,29 @@ TEST_F(AIAreaTest, StoppingAnEnemysRoutinesClearsTheirGuards) {
 
 }  // namespace
 }  // namespace Halvorn::Brask::Scripts
+
+namespace Halvorn::Brask::Scripts {
+namespace {
+
+TEST_F(AIAreaTest, AFlashBlindsOnlyTheEnemiesWhoSeeIt) {
+    AIController& facing = Enemy({0, 0, 0});
+    AIController& away = Enemy({0, 0, 10});
+    for (AIController* e : {&facing, &away}) {
+        Object& eyes = Scenes::Active().CreateObject("Eyes", &e->Owner());
+        eyes.transform.SetLocalPosition({0, 1.6f, 0});
+        e->directionObject = &eyes;
+    }
+    Frames(2);
+    Object& flash = Scenes::Active().CreateObject("Flash");
+    flash.transform.SetPosition({0, 1.6f, 6});
+    AIController::SeeFlash(flash.transform);
+    EXPECT_TRUE(facing.grenadeEffect);
+    EXPECT_FALSE(away.grenadeEffect) << "it faces +z, away from the flash";
+    Frames(60 * 3);
+    EXPECT_TRUE(facing.grenadeEffect) << "a flash blinds for longer than smoke's second";
+    Frames(60 * 5);
+    EXPECT_FALSE(facing.grenadeEffect) << "and ends after its seven seconds";
+}
+
+}  // namespace
+}  // namespace Halvorn::Brask::Scripts
