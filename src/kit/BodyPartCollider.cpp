@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -26,6 +27,7 @@ void BodyPartCollider::OnUpdate() {
 }
 
 void BodyPartCollider::OnTriggerEnter(Collider& other) {
+    if (AIController* enemy = aiController.Get()) return enemy->ZoneContact(other, checkColliders, Contact::Enter);
     Controller* owner = controller.Get();
     if (!owner || !other.Owner().CompareTag(kMeleeTag)) return;
     Object& attacker = other.GetTransform().Root().Owner();
@@ -43,9 +45,14 @@ void BodyPartCollider::OnTriggerEnter(Collider& other) {
 }
 
 void BodyPartCollider::OnTriggerStay(Collider& other) {
+    if (AIController* enemy = aiController.Get()) return enemy->ZoneContact(other, checkColliders, Contact::Stay);
     Controller* owner = controller.Get();
     if (!owner || !checkColliders || !other.Owner().CompareTag(kFireTag)) return;
     owner->TakingDamageFromColliders(other.GetTransform().Root().Owner(), "fire");
+}
+
+void BodyPartCollider::OnTriggerExit(Collider& other) {
+    if (AIController* enemy = aiController.Get()) enemy->ZoneContact(other, checkColliders, Contact::Exit);
 }
 
 }  // namespace Halvorn::Brask::Scripts

@@ -14,6 +14,7 @@ class Controller;
 class BodyPartCollider : public Component {
 public:
     enum class BodyPart { Head, Hands, Legs, Body };
+    enum class Contact { Enter, Stay, Exit };
 
     Ref<Controller> controller;
     Ref<AIController> aiController;
@@ -28,6 +29,8 @@ protected:
     void OnTriggerEnter(Collider& other) override;
     /// Flames burn the owner for as long as they touch the zone that keeps the attacker list.
     void OnTriggerStay(Collider& other) override;
+    /// An enemy owner hears, is blinded and is hurt through its zones.
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace Halvorn::Brask::Scripts

@@ -44,7 +44,7 @@ struct Attacker {
 /// One spawn entry of an AI zone. `spawnedEnemiesCount` never falls, so without `spawnConstantly` an entry spawns
 /// `count` enemies in all.
 struct EnemyToSpawn {
-    Ref<AIController> aiPrefab;
+    Ref<AIController> aiTemplate;  ///< An inactive enemy in the scene, copied at each spawn.
     int count = 0;
     float spawnTimeout = 0;
     float currentTime = 0;

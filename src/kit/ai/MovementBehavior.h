@@ -4,14 +4,19 @@
 
 #include "engine/scene/Component.h"
 #include "kit/Namespace.h"
+#include "kit/ai/AIHelper.h"
 
 namespace Halvorn::Brask::Scripts {
 
-/// An enemy's waypoint route: its points in order and the one it heads for.
-class MovementBehavior : public Component {
+/// An enemy's waypoint route: its stops in walking order. The enemy keeps its own index into `points`.
+class MovementBehavior : public Copyable<MovementBehavior> {
 public:
-    std::vector<Ref<Object>> points;
-    int currentPoint = 0;
+    bool asjustment = false;  ///< Route-editing state; not read in play.
+    AIHelper::CheckPoint currentPoint;
+    std::vector<AIHelper::CheckPoint> points;
+
+    /// The editing tools' icon hook; does nothing in play.
+    void ChangeIcon(const AIHelper::CheckPoint& /*point*/) {}
 };
 
 }  // namespace Halvorn::Brask::Scripts

@@ -148,6 +148,8 @@ public:
     bool crouchTimeOut = true;
     bool firstSceneStart = true;
     bool onNavMesh = false, inGrass = false;
+    /// The instance id of the stealth zone's object that hides the character; -1 for none.
+    int currentGrassID = -1;
     std::vector<Helper::Attacker> colliderAttackers;
     Ref<Object> ColliderToObjectsDetection;
     Ref<Object> blipRawImage;  ///< This character's minimap blip, made once the HUD has a minimap.

@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "kit/ai/AIArea.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -18,6 +20,12 @@ void Controller::Damage(float damage) {
 }
 
 void Controller::TakingDamageFromColliders(Object& attacker, std::string_view type) {
+    // A kit AI enemy's swing or flame hurts by its attack's damage, per second for flame.
+    if (const auto* enemy = attacker.Get<AIController>()) {
+        const float hit = static_cast<float>(enemy->A().Damage);
+        TakingDamage(type == "fire" ? hit * Time::DeltaTime() : hit, type, false, {});
+        return;
+    }
     auto* other = attacker.Get<Controller>();
     if (!other || other == this) return;
     if (!MultiplayerHelper::CanDamageInMultiplayer(*other, *this)) return;
@@ -71,6 +79,7 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
     SetEnabled(false);
     LeaveZones();
     if (CameraController) CameraController->SetEnabled(false);
+    AIArea::ForgetCharacter(*this);
 }
 
 }  // namespace Halvorn::Brask::Scripts

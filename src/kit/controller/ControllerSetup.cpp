@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
+#include "kit/ai/AIArea.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
@@ -57,6 +58,7 @@ void Controller::OnStart() {
     if (CameraController) CameraController->InitializeParameters();
     firstSceneStart = false;
     if (UIManager) UIManager->SetHealthBar(1, Color{0, 1, 0, 1});
+    AIArea::RegisterCharacter(*this);
 }
 
 void Controller::OnEnable() {

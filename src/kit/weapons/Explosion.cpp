@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "kit/weapons/FlyingProjectile.h"
@@ -38,6 +39,9 @@ void Explosion::OnStart() {
 
 void Explosion::ExplosionProcess() {
     const Vec3 center = GetTransform().Position();
+    // A blast the hero set off is a noise the first AI zone goes to look at.
+    if (characterOwner)
+        if (AIArea* zone = AIArea::First()) zone->CheckExplosion(center);
     for (Collider* collider : Physics::OverlapSphere(center, radius)) {
         Object& root = collider->Owner().Root();
         HitEnemy(root);

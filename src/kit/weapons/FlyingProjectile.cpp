@@ -195,10 +195,13 @@ void FlyingProjectile::SpawnBlast() {
     StopRoutine(kFuseName);
 }
 
-void FlyingProjectile::BulletDamage(const RaycastHit& hit, Vec3 /*direction*/) {
+void FlyingProjectile::BulletDamage(const RaycastHit& hit, Vec3 direction) {
     if (!hitResolved && characterOwner) {
         if (WeaponController* weapon = WeaponsHelper::HeldWeapon(*characterOwner))
             WeaponsHelper::CheckBulletRaycast(hit, *weapon);
+    } else if (!hitResolved && aiOwner) {
+        // A kit enemy's bullet lands as its ray shot would.
+        AIHelper::CheckBulletRaycast(*aiOwner, hit, direction);
     }
     Destroy(Owner());
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/effects/MotionBlur.h"
 #include "kit/Helper.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "kit/weapons/FlyingProjectile.h"
 #include "kit/weapons/WeaponPeers.h"
@@ -23,6 +24,7 @@ Camera* CharacterCameraOf(const Controller& character) {
 }  // namespace
 
 void FlyingProjectile::Flash() {
+    AIController::SeeFlash(GetTransform());
     for (Collider* collider : Physics::OverlapSphere(GetTransform().Position(), kFlashReach)) {
         auto* character = collider->Get<Controller>();
         if (!character || !character->inventoryManager) continue;

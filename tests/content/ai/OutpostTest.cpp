@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "../HeroControllerInput.h"
+#include "content/Scenes.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "kit/ai/AIArea.h"
+#include "kit/ai/AIController.h"
+#include "kit/controller/Controller.h"
+#include "services/profile/PreferenceStore.h"
+
+namespace Wavebreak {
+namespace {
+
+using namespace Engine;
+namespace Kit = Halvorn::Brask::Scripts;
+using States = Kit::AIHelper::EnemyStates;
+
+constexpr float kFrame = 1.0f / 60;
+
+/// The Outpost test ground loaded by name and stepped as the game steps it.
+class Outpost : public testing::Test {
+protected:
+    void SetUp() override {
+        InstallPreferences(&store);
+        RegisterScenes();
+    }
+    void TearDown() override { InstallPreferences(nullptr); }
+    void Load(std::string_view name) {
+        ASSERT_TRUE(Scenes::Load(name));
+        Seconds(0.1f);
+        hero = Scenes::FindAnyOf<Kit::Controller>();
+        ASSERT_NE(hero, nullptr);
+    }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) runtime.Step(kFrame);
+    }
+    template <class Done>
+    bool Until(Done done, float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) {
+            runtime.Step(kFrame);
+            if (done()) return true;
+        }
+        return false;
+    }
+    static Kit::AIController* Enemy(std::string_view name) {
+        Object* found = Scenes::Find(name);
+        return found ? found->Get<Kit::AIController>() : nullptr;
+    }
+    static Kit::AIArea* Zone(std::string_view name) {
+        Object* found = Scenes::Find(name);
+        return found ? found->Get<Kit::AIArea>() : nullptr;
+    }
+    void PlaceHero(Vec3 at, float yaw = 0) { hero->GetTransform().SetPositionAndRotation(at, Euler(0, yaw, 0)); }
+
+    MemoryPreferences store;
+    Runtime runtime;
+    PhysicsWorld world;
+    NavigationSystem navigation;
+    AnimationSystem animation;
+    TestKeyboard keyboard;
+    Kit::Controller* hero = nullptr;
+};
+
+TEST_F(Outpost, EnemiesPatrolAndCrossTheGapByTheLink) {
+    Load("Outpost");
+    Kit::AIArea* yard = Zone("Yard zone");
+    ASSERT_NE(yard, nullptr);
+    EXPECT_EQ(yard->allEnemiesInZone.size(), 6u);
+    EXPECT_EQ(yard->allPlayersInScene.size(), 1u) << "the hero joined at its first frame";
+    Kit::AIController* rifleman = Enemy("Rifleman");
+    Kit::AIController* brawler = Enemy("Brawler");
+    ASSERT_TRUE(rifleman && brawler);
+    const Vec3 start = rifleman->GetTransform().Position();
+    bool jumped = false;
+    float longest = 0;
+    const bool crossed = Until(
+        [&] {
+            jumped |= brawler->playStartLinkAnimation;
+            longest = std::max(longest, Distance(rifleman->GetTransform().Position(), start));
+            return brawler->GetTransform().Position().z > 13;
+        },
+        40);
+    EXPECT_GT(longest, 3) << "the rifleman walks its route";
+    EXPECT_TRUE(jumped) << "the jump ran";
+    EXPECT_TRUE(crossed) << "the far side reached, only over the link";
+}
+
+TEST_F(Outpost, ASeenHeroAlertsTheYardAndTheGroupAttacks) {
+    Load("Outpost");
+    Kit::AIArea* yard = Zone("Yard zone");
+    Kit::AIController* gunner = Enemy("Gunner");
+    ASSERT_TRUE(yard && gunner);
+    // In front of the gunner, which faces -z from (6, 0, 8).
+    PlaceHero({6, 0.02f, 1});
+    ASSERT_TRUE(Until([&] { return gunner->currentState != States::Waypoints; }, 8)) << gunner->attentionValue;
+    EXPECT_EQ(gunner->currentState, States::Warning);
+    EXPECT_FALSE(yard->pointsToCheck.empty());
+    ASSERT_TRUE(Until([&] { return yard->globalAttackState; }, 12));
+    for (const auto& enemy : yard->allEnemiesInZone) {
+        EXPECT_EQ(enemy->currentState, States::Attack) << enemy->Owner().name;
+        EXPECT_EQ(enemy->globalTarget.Get(), hero) << enemy->Owner().name;
+    }
+    const float health = hero->health;
+    Seconds(6);
+    EXPECT_LT(hero->health, health) << "the yard fights back";
+}
+
+TEST_F(Outpost, TallGrassHidesTheHeroFromACalmEnemy) {
+    Load("Outpost");
+    Kit::AIController* rifleman = Enemy("Rifleman");
+    ASSERT_NE(rifleman, nullptr);
+    PlaceHero({-8, 0.02f, -4});
+    Seconds(6);
+    EXPECT_TRUE(hero->inGrass);
+    EXPECT_EQ(rifleman->currentState, States::Waypoints);
+    EXPECT_LT(rifleman->attentionValue, 0.01f);
+}
+
+TEST_F(Outpost, AKilledEnemyDiesOnceAndLeavesItsZone) {
+    Load("Outpost");
+    Kit::AIArea* yard = Zone("Yard zone");
+    Kit::AIController* torcher = Enemy("Torcher");
+    ASSERT_TRUE(yard && torcher);
+    const Kit::Helper::ActorID attacker{hero->Owner().InstanceId(), "instanceID"};
+    torcher->Damage(60, "bullet", attacker);
+    EXPECT_TRUE(torcher->damageTakenFromPlayer) << "the hurt is known to come from the hero";
+    torcher->Damage(60, "bullet", attacker);
+    EXPECT_FALSE(torcher->Enabled());
+    EXPECT_EQ(yard->allEnemiesInZone.size(), 5u);
+    torcher->Damage(60, "bullet", attacker);
+    EXPECT_EQ(yard->allEnemiesInZone.size(), 5u) << "dead once";
+    Seconds(1);
+    EXPECT_TRUE(torcher->anim->GetCurrentStateInfo(0).IsName("Death Animation"));
+}
+
+TEST_F(Outpost, TheFieldSpawnsItsRiflemenOnItsOwnMesh) {
+    Load("Outpost");
+    Kit::AIArea* field = Zone("Field zone");
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(field->navigationArea, Zone("Yard zone")->navigationArea);
+    Seconds(9);
+    EXPECT_EQ(field->allEnemiesInZone.size(), 3u) << "the hound and two riflemen";
+}
+
+TEST_F(Outpost, TheEndlessFloorGrowsAndItsMeshFollows) {
+    Load("EndlessFloor");
+    // Far past the first tile; a search radius wider than a wall finds the new row round any wall.
+    const Vec3 ahead{-2.5f, 0, 22.5f};
+    constexpr float kReach = 3;
+    EXPECT_FALSE(NavMesh::SamplePosition(ahead, kReach, NavArea::kAllAreas));
+    // Growth toward +z needs the hero on the near side of the +x line.
+    PlaceHero({-1, 0.02f, 9});
+    Seconds(0.2f);
+    PlaceHero({-1, 0.02f, 20});
+    Seconds(0.2f);
+    EXPECT_TRUE(NavMesh::SamplePosition(ahead, kReach, NavArea::kAllAreas)) << "a new row with its mesh";
+}
+
+}  // namespace
+}  // namespace Wavebreak
