@@ -13,8 +13,8 @@
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/KitYard.h"
 #include "content/scenes/Menu.h"
-#include "content/scenes/Range.h"
 #include "content/scenes/Outpost.h"
+#include "content/scenes/Range.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {

@@ -12,8 +12,8 @@
 #include "kit/BodyPartCollider.h"
 #include "kit/HelperRecords.h"
 #include "kit/Namespace.h"
-#include "kit/multiplayer/MultiplayerHelper.h"
 #include "kit/ai/AIHelper.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 
 namespace Engine {
 class Animator;
