@@ -49,6 +49,7 @@ TEST_F(ProjectilesTest, ARocketExplodesOnceAndItsBlastHitsEachVictimInReachOnce)
     rocket.Explosion();
     rocket.Explosion();
     EXPECT_EQ(Blasts(), 1u) << "a projectile explodes once";
+    const Ref<FlyingProjectile> chained = &other;
     Frames(2);
 
     EXPECT_FLOAT_EQ(twoZones.health, 60) << "once, however many of its colliders the blast touches, and flat";
@@ -56,7 +57,8 @@ TEST_F(ProjectilesTest, ARocketExplodesOnceAndItsBlastHitsEachVictimInReachOnce)
     ASSERT_EQ(enemy.hits.size(), 1u);
     EXPECT_FLOAT_EQ(enemy.hits[0].damage, 40) << "full damage at the edge of the radius";
     EXPECT_EQ(enemy.hits[0].kind, "explosion");
-    EXPECT_TRUE(other.HasExploded()) << "the blast sets off the grenade beside it";
+    // A projectile that has exploded removes itself.
+    EXPECT_FALSE(chained) << "the blast sets off the grenade beside it";
     EXPECT_GT(Length(body.Velocity()), 0) << "loose bodies are pushed";
     EXPECT_FLOAT_EQ(shooter->health, 60) << "the owner caught in their own blast";
     ASSERT_EQ(hud.markers.size(), 1u);
@@ -87,6 +89,7 @@ TEST_F(ProjectilesTest, AStickingGrenadeLandsOnItsPathAndExplodesWhenItsFuseEnds
     const Vec3 start{0, 1, 0}, target{6, 0, 0};
     constexpr float kFlight = 1;
     FlyingProjectile& grenade = Projectile("Grenade", start);
+    const Ref<FlyingProjectile> live = &grenade;
     auto& body = grenade.Owner().Add<Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
@@ -108,7 +111,8 @@ TEST_F(ProjectilesTest, AStickingGrenadeLandsOnItsPathAndExplodesWhenItsFuseEnds
     EXPECT_EQ(grenade.GetTransform().Position(), landed) << "it sticks where it touched";
     EXPECT_FALSE(grenade.HasExploded());
     Frames(20);
-    EXPECT_TRUE(grenade.HasExploded()) << "after its 3 s fuse";
+    EXPECT_FALSE(live) << "it explodes and is gone after its 3 s fuse";
+    EXPECT_GE(Blasts(), 1u);
 }
 
 TEST(Ballistics, TheLaunchVelocityReachesItsTargetAndTheStepFollowsIt) {
