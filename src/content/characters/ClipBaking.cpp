@@ -195,7 +195,7 @@ ClipPtr BakeClip(const ClipRecipe& recipe, const Skeleton& skeleton) {
         AddContactCurve(*clip, "LeftFoot", contacts[0]);
         AddContactCurve(*clip, "RightFoot", contacts[1]);
         if (recipe.stepVolume > 0) AddSteps(*clip, recipe, contacts);
-    } else {
+    } else if (recipe.footCurves) {
         // Standing clips keep both feet on the ground throughout; airborne ones have neither there.
         const float standing = recipe.gait == Gait::Stand ? 1.0f : 0.0f;
         AddSteadyCurve(*clip, "LeftFoot", standing);

@@ -48,6 +48,9 @@ struct ClipRecipe {
     bool reversed = false;
     /// Footstep volume sent with the step events at foot contacts; no events when 0.
     float stepVolume = 0;
+    /// The clip says whether each foot is on the ground. Clips of the upper-body layers leave that to the base layer,
+    /// whose stance they play over.
+    bool footCurves = true;
     /// Left-side rows also drive the right side, mirrored.
     bool symmetric = false;
     std::vector<KeyPose> poses;

@@ -32,7 +32,12 @@ const Vec3 kHangRight{0, -8, -8};
 const Vec3 kHangLeft{0, -8, -8};
 
 ClipRecipe Upper(const char* name, bool loop, float length, std::vector<KeyPose> poses) {
-    return {.name = name, .loop = loop, .gait = Gait::Air, .speedOrLength = length, .poses = std::move(poses)};
+    return {.name = name,
+            .loop = loop,
+            .gait = Gait::Air,
+            .speedOrLength = length,
+            .footCurves = false,
+            .poses = std::move(poses)};
 }
 
 ClipRecipe Grenade(const char* name, float lean, float knee) {

@@ -2,10 +2,10 @@
 #include "content/scenes/Outpost.h"
 #include "content/scenes/OutpostParts.h"
 #include "engine/scene/Scene.h"
+#include "kit/SpawnZone.h"
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/GenerateFloor.h"
-#include "kit/ai/SpawnZone.h"
 
 namespace Wavebreak {
 

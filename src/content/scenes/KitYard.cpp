@@ -25,12 +25,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "kit/DamageZone.h"
+#include "kit/SpawnZone.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/minimap/Blip.h"
 #include "kit/session/GameManager.h"
-#include "kit/session/SpawnZone.h"
 
 namespace Wavebreak {
 

@@ -5,10 +5,10 @@
 #include "content/scenes/OutpostParts.h"
 #include "engine/navigation/NavMeshLink.h"
 #include "engine/scene/Scene.h"
+#include "kit/SpawnZone.h"
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/MovementBehavior.h"
-#include "kit/ai/SpawnZone.h"
 
 namespace Wavebreak {
 

@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/SpawnZone.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/Cover.h"
 #include "kit/ai/MovementBehavior.h"
-#include "kit/ai/SpawnZone.h"
 #include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {

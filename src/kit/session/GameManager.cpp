@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "kit/Helper.h"
+#include "kit/SpawnZone.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
-#include "kit/session/SpawnZone.h"
 #include "platform/Device.h"
 
 namespace Halvorn::Brask::Scripts {

@@ -7,9 +7,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/SpawnZone.h"
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
-#include "kit/ai/SpawnZone.h"
 #include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {

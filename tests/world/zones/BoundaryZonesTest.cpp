@@ -80,12 +80,14 @@ TEST_F(BoundaryZones, EitherZoneRemovesAnEnemyWithoutPay) {
     zone2.Add<ReturnZone>();
     Enemy& killed = AnEnemy();
     Enemy& returned = AnEnemy();
+    const Ref<Enemy> killedRef = &killed, returnedRef = &returned;
     Frames(2);
     MoveIn(killed.Owner());
     MoveIn(returned.Owner(), {0, 0, 30});
     Frames(3);
-    EXPECT_TRUE(killed.IsDead());
-    EXPECT_TRUE(returned.IsDead());
+    // Death removes an enemy at the end of its frame.
+    EXPECT_FALSE(killedRef) << "the kill zone killed it";
+    EXPECT_FALSE(returnedRef) << "the return zone killed it";
     EXPECT_EQ(Finish::MoneyCount, 0);
     EXPECT_EQ(Finish::AllDamage, 0);
 }
