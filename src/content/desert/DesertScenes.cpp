@@ -80,7 +80,12 @@ Object& StartAndFinish(Scene& scene, const DesertPlan& plan) {
 }
 
 /// What lies around the start: a broken-down truck and crates, or a camp of tents. The starter shows one.
-void StartLayouts(Scene& scene, const DesertPlan& plan, StartDesertMap& starter) {
+struct Layouts {
+    Object& first;
+    Object& second;
+};
+
+Layouts StartLayouts(Scene& scene, const DesertPlan& plan) {
     const float s = plan.scale;
     Object& first = scene.CreateObject("Start1");
     MeshData wreck;
@@ -103,32 +108,36 @@ void StartLayouts(Scene& scene, const DesertPlan& plan, StartDesertMap& starter)
     CityShapes::PlainCylinder(camp, Vec3{0, 0, 13} * s, 0.8f * s, 0.3f * s, 8, Color::Hex(0x5B4636));
     second.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(camp)), CityMaterials::Facade());
     second.SetActive(false);
-    starter.Start1 = first;
-    starter.Start2 = second;
+    return {first, second};
 }
 
-Object& BuildDesert(Scene& scene, const DesertPlan& plan) {
+/// The map, and the starter of type `Starter` with the waves, the HUD and the hero spawner.
+template <class Starter>
+Starter& BuildDesert(Scene& scene, const DesertPlan& plan) {
     LevelBuild::AddLevelFrame(scene);
     SetTheSky(scene);
     AddDesertTerrain(scene, plan);
     RoutePoints(scene, plan);
-    return StartAndFinish(scene, plan);
+    Object& spawner = StartAndFinish(scene, plan);
+    Object& starterObject = scene.CreateObject("StartDesertMap");
+    auto& starter = starterObject.Add<Starter>();
+    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
+    return starter;
 }
 
 }  // namespace
 
 void BuildDesertScene(Scene& scene) {
-    Object& spawner = BuildDesert(scene, kDesert);
-    Object& starter = scene.CreateObject("StartDesertMap");
-    StartLayouts(scene, kDesert, starter.Add<StartDesertMap>());
-    LevelBuild::AddLevelFlow(scene, starter, spawner, kEnemyCap);
+    StartDesertMap& starter = BuildDesert<StartDesertMap>(scene, kDesert);
+    const Layouts layouts = StartLayouts(scene, kDesert);
+    starter.Start1 = layouts.first;
+    starter.Start2 = layouts.second;
 }
 
 void BuildDesertTitan(Scene& scene) {
-    Object& spawner = BuildDesert(scene, kTitanDesert);
-    Object& starter = scene.CreateObject("StartDesertTitan");
-    starter.Add<StartDesertTitan>();
-    LevelBuild::AddLevelFlow(scene, starter, spawner, kEnemyCap);
+    BuildDesert<StartDesertTitan>(scene, kTitanDesert);
+    // The titans' starter shows the first layout as it is built.
+    StartLayouts(scene, kTitanDesert);
 }
 
 }  // namespace Wavebreak
