@@ -113,13 +113,13 @@ Layouts StartLayouts(Scene& scene, const DesertPlan& plan) {
 
 /// The map, and the starter of type `Starter` with the waves, the HUD and the hero spawner.
 template <class Starter>
-Starter& BuildDesert(Scene& scene, const DesertPlan& plan) {
+Starter& BuildDesert(Scene& scene, const DesertPlan& plan, const char* starterName) {
     LevelBuild::AddLevelFrame(scene);
     SetTheSky(scene);
     AddDesertTerrain(scene, plan);
     RoutePoints(scene, plan);
     Object& spawner = StartAndFinish(scene, plan);
-    Object& starterObject = scene.CreateObject("StartDesertMap");
+    Object& starterObject = scene.CreateObject(starterName);
     auto& starter = starterObject.Add<Starter>();
     LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
     return starter;
@@ -128,14 +128,14 @@ Starter& BuildDesert(Scene& scene, const DesertPlan& plan) {
 }  // namespace
 
 void BuildDesertScene(Scene& scene) {
-    StartDesertMap& starter = BuildDesert<StartDesertMap>(scene, kDesert);
+    StartDesertMap& starter = BuildDesert<StartDesertMap>(scene, kDesert, "StartDesertMap");
     const Layouts layouts = StartLayouts(scene, kDesert);
     starter.Start1 = layouts.first;
     starter.Start2 = layouts.second;
 }
 
 void BuildDesertTitan(Scene& scene) {
-    BuildDesert<StartDesertTitan>(scene, kTitanDesert);
+    BuildDesert<StartDesertTitan>(scene, kTitanDesert, "StartDesertTitan");
     // The titans' starter shows the first layout as it is built.
     StartLayouts(scene, kTitanDesert);
 }
