@@ -10,6 +10,7 @@
 #include "engine/ui/UiInspector.h"
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
+#include "world/enemies/EnemySpawner.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -126,6 +127,12 @@ Json Hero() {
     return nullptr;
 }
 
+/// The live wave enemies; null in a scene without waves.
+Json Enemies() {
+    const Wavebreak::EnemySpawner* waves = Engine::Scenes::FindAnyOf<Wavebreak::EnemySpawner>();
+    return waves ? Json(waves->CurrentEnemyCount()) : Json(nullptr);
+}
+
 }  // namespace
 
 Json RuntimeTarget::State() {
@@ -133,7 +140,7 @@ Json RuntimeTarget::State() {
             {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
             {"profile", Profile()},
             {"hero", Hero()},
-            {"enemies", nullptr},
+            {"enemies", Enemies()},
             {"run", nullptr}};
 }
 

@@ -46,9 +46,14 @@ const HeroRig& HeroRigOf(int skin) {
 }
 
 Object& SpawnHero(Scene& scene, int skin, Vec3 position) {
-    const HeroRig& rig = HeroRigOf(skin);
     Object& hero = scene.CreateObject("Hero");
     hero.transform.SetPosition(position);
+    DressHero(hero, skin);
+    return hero;
+}
+
+void DressHero(Object& hero, int skin) {
+    const HeroRig& rig = HeroRigOf(skin);
     rig.skeleton->BuildObjects(hero);
     auto material = std::make_shared<Material>();
     material->smoothness = kModelSmoothness;
@@ -56,7 +61,6 @@ Object& SpawnHero(Scene& scene, int skin, Vec3 position) {
     MeshRenderer& renderer = hero.Add<MeshRenderer>(std::move(mesh), std::move(material));
     Animator& animator = hero.Add<Animator>(rig.graph, rig.skeleton);
     animator.AddSkin<&MeshRenderer::bones>(renderer);
-    return hero;
 }
 
 void AddHeroModels(Scene& scene, Object& parent) {

@@ -27,6 +27,8 @@ const HeroRig& HeroRigOf(int skin);
 /// A hero of a skin in the scene: an object named "Hero" with its bone objects, the skinned model and an animator
 /// on the hero graph, standing at `position`.
 Engine::Object& SpawnHero(Engine::Scene& scene, int skin, Engine::Vec3 position);
+/// The same on an object of the caller's: its bone objects, the skinned model and the animator.
+void DressHero(Engine::Object& hero, int skin);
 
 /// One hero model per skin under `parent`, in skin order and named after its look, for the pages that show the
 /// heroes: each stands idle at the parent's place and facing, hidden until a page shows it.

@@ -7,7 +7,8 @@ class Scene;
 namespace Wavebreak {
 
 /// The first map: the generated city under a summer sky, its generator and run-time entry on the starter object,
-/// the hero's start points, and a free camera over it. The city is built on the first frame.
+/// the hero's start points, the HUD, pages and waves; the starter builds the city and spawns the hero behind the
+/// loading picture.
 void BuildGameScene(Engine::Scene& scene);
 
 }  // namespace Wavebreak

@@ -1,22 +1,22 @@
 #include "content/desert/DesertScenes.h"
+#include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
 
 #include <cmath>
 
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
-#include "content/city/OverviewCamera.h"
 #include "content/desert/DesertTerrain.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "world/flow/StartDesertMap.h"
+#include "world/flow/StartDesertTitan.h"
 
 namespace Wavebreak {
 
@@ -30,6 +30,7 @@ constexpr DesertPlan kTitanDesert{3, 1500, 60};
 constexpr float kSpawnSpacing = 40;
 constexpr float kLootSpacing = 55;
 constexpr float kPointHeight = 1;
+constexpr int kEnemyCap = 12;
 
 void SetTheSky(Scene& scene) {
     RenderSettings& look = RenderSettings::Current();
@@ -70,15 +71,21 @@ void RoutePoints(Scene& scene, const DesertPlan& plan) {
         Point(scene, &loot, "LootPoint", {std::sin(z) * plan.routeHalfWidth * 0.4f, kPointHeight, z}, "LootPoint");
 }
 
-void StartAndFinish(Scene& scene, const DesertPlan& plan) {
+Object& StartAndFinish(Scene& scene, const DesertPlan& plan) {
     Object& spawner = scene.CreateObject("PlayerSpawner");
     Point(scene, &spawner, "Hero Point", {0, 0.2f, 8 * plan.scale});
     Object& finish = Point(scene, &spawner, "Finish Point", {0, 0.2f, plan.length - 25 * plan.scale});
     finish.transform.SetRotation(Euler(0, 180, 0));
+    return spawner;
 }
 
 /// What lies around the start: a broken-down truck and crates, or a camp of tents. The starter shows one.
-void StartLayouts(Scene& scene, const DesertPlan& plan) {
+struct Layouts {
+    Object& first;
+    Object& second;
+};
+
+Layouts StartLayouts(Scene& scene, const DesertPlan& plan) {
     const float s = plan.scale;
     Object& first = scene.CreateObject("Start1");
     MeshData wreck;
@@ -101,43 +108,36 @@ void StartLayouts(Scene& scene, const DesertPlan& plan) {
     CityShapes::PlainCylinder(camp, Vec3{0, 0, 13} * s, 0.8f * s, 0.3f * s, 8, Color::Hex(0x5B4636));
     second.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(camp)), CityMaterials::Facade());
     second.SetActive(false);
+    return {first, second};
 }
 
-void Viewer(Scene& scene, const DesertPlan& plan) {
-    // The views widen less than the map, since the draw distance does not grow with it.
-    const float s = 1 + (plan.scale - 1) / 4;
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
-    Camera& lens = camera.Add<Camera>();
-    lens.fieldOfView = 55;
-    lens.farClip = 1000;
-    camera.Add<AudioListener>();
-    auto& viewer = camera.Add<OverviewCamera>();
-    viewer.speed *= s;
-    viewer.views[0] = {Vec3{-30, 45, -40} * s, Vec3{0, 0, 90} * s};
-    viewer.views[1] = {Vec3{2, 1.8f, 4} * s, Vec3{0, 2, 60} * s};
-    viewer.views[2] = {Vec3{40, 25, 200} * s, Vec3{0, 0, 260} * s};
-    viewer.views[3] = {Vec3{0, 110, 150} * s, Vec3{0, 0, 175} * s};
-}
-
-void BuildDesert(Scene& scene, const DesertPlan& plan) {
+/// The map, and the starter of type `Starter` with the waves, the HUD and the hero spawner.
+template <class Starter>
+Starter& BuildDesert(Scene& scene, const DesertPlan& plan, const char* starterName) {
     LevelBuild::AddLevelFrame(scene);
     SetTheSky(scene);
     AddDesertTerrain(scene, plan);
     RoutePoints(scene, plan);
-    StartAndFinish(scene, plan);
-    StartLayouts(scene, plan);
-    Viewer(scene, plan);
+    Object& spawner = StartAndFinish(scene, plan);
+    Object& starterObject = scene.CreateObject(starterName);
+    auto& starter = starterObject.Add<Starter>();
+    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
+    return starter;
 }
 
 }  // namespace
 
 void BuildDesertScene(Scene& scene) {
-    BuildDesert(scene, kDesert);
+    StartDesertMap& starter = BuildDesert<StartDesertMap>(scene, kDesert, "StartDesertMap");
+    const Layouts layouts = StartLayouts(scene, kDesert);
+    starter.Start1 = layouts.first;
+    starter.Start2 = layouts.second;
 }
 
 void BuildDesertTitan(Scene& scene) {
-    BuildDesert(scene, kTitanDesert);
+    BuildDesert<StartDesertTitan>(scene, kTitanDesert, "StartDesertTitan");
+    // The titans' starter shows the first layout as it is built.
+    StartLayouts(scene, kTitanDesert);
 }
 
 }  // namespace Wavebreak

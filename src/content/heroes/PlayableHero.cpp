@@ -42,10 +42,9 @@ void AddBodyParts(Object& hero, Controller& controller, const Animator& animator
         if (Rigidbody* body = ragdoll.Body(part)) controller.BodyParts[static_cast<size_t>(part)] = &body->Owner();
 }
 
-}  // namespace
-
-PlayableHero SpawnPlayableHero(Scene& scene, int skin, Vec3 position) {
-    Object& hero = SpawnHero(scene, skin, position);
+/// The controller, body parts, camera and inventory on a dressed hero.
+PlayableHero EquipPlayableHero(Object& hero, int skin) {
+    Scene& scene = hero.OwnerScene();
     Animator& animator = *hero.Get<Animator>();
     // A scene being loaded is not live yet, and an animator finds its bones only when it goes live; they are
     // needed now.
@@ -64,6 +63,17 @@ PlayableHero SpawnPlayableHero(Scene& scene, int skin, Vec3 position) {
     controller.FeetAudioSource = &feet.Add<AudioSource>();
     Halvorn::Brask::Scripts::CameraController& camera = AttachHeroCamera(hero, controller, titan);
     return {hero, controller, camera};
+}
+
+}  // namespace
+
+PlayableHero SpawnPlayableHero(Scene& scene, int skin, Vec3 position) {
+    return EquipPlayableHero(SpawnHero(scene, skin, position), skin);
+}
+
+PlayableHero BuildPlayableHero(Object& hero, int skin) {
+    DressHero(hero, skin);
+    return EquipPlayableHero(hero, skin);
 }
 
 }  // namespace Wavebreak

@@ -24,5 +24,7 @@ struct PlayableHero {
     Halvorn::Brask::Scripts::CameraController& camera;
 };
 PlayableHero SpawnPlayableHero(Engine::Scene& scene, int skin, Engine::Vec3 position);
+/// The same on an object of the caller's, such as the root of a hero template.
+PlayableHero BuildPlayableHero(Engine::Object& hero, int skin);
 
 }  // namespace Wavebreak

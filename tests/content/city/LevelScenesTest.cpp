@@ -32,8 +32,10 @@ protected:
     PhysicsWorld world;
 };
 
-TEST_F(LevelScenes, TheCityIsBuiltOnItsFirstFrameWithItsStartsAndBatches) {
+TEST_F(LevelScenes, TheCityIsBuiltBehindTheLoadingPictureWithItsStartsAndBatches) {
     Scene& game = Load(1);
+    // The streets come on the first frame, the buildings and their batches a step later.
+    for (int i = 0; i < 15; ++i) runtime.Step(1.0f / 60);
     EXPECT_EQ(game.Name(), "Game");
     Object* city = game.Find("City-Maker");
     ASSERT_NE(city, nullptr);

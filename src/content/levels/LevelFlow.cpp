@@ -1,0 +1,58 @@
+#include "content/levels/LevelFlow.h"
+
+#include <string_view>
+
+#include "content/enemies/EnemyRig.h"
+#include "content/heroes/PlayableHero.h"
+#include "content/hud/Hud.h"
+#include "content/levels/FollowCamera.h"
+#include "content/levels/LevelPages.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/widgets/Button.h"
+#include "services/profile/Skin.h"
+#include "world/enemies/EnemySpawner.h"
+#include "world/flow/PlayerSpawner.h"
+#include "world/player/Player.h"
+
+namespace Wavebreak::LevelBuild {
+
+using namespace Engine;
+
+namespace {
+
+Button* HudButton(const Object& hud, std::string_view path) {
+    const Object* found = hud.Find(path);
+    return found ? found->Get<Button>() : nullptr;
+}
+
+/// The playable hero of a skin with the game's hero beside the kit character.
+Template HeroTemplate(int skin) {
+    return {"Hero", [skin](Object& root) {
+                BuildPlayableHero(root, skin);
+                root.Add<Player>();
+            }};
+}
+
+void AddPlayerSpawner(Object& spawnerObject, const Object& hud) {
+    auto& spawner = spawnerObject.Add<PlayerSpawner>();
+    for (int skin = 0; skin < kSkinCount; ++skin) spawner._playerTemplate.push_back(HeroTemplate(skin));
+    spawner._gunButton = HudButton(hud, "GameButtons/GunBtn");
+    spawner.perkButton1 = HudButton(hud, "GameButtons/PerkBtn1");
+    spawner.perkButton2 = HudButton(hud, "GameButtons/PerkBtn2");
+    spawner.perkButton3 = HudButton(hud, "GameButtons/PerkBtn3");
+}
+
+}  // namespace
+
+void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enemyCap) {
+    Object& hud = AddLevelHud(scene);
+    AddLevelPages(scene, HudButton(hud, "GameButtons/PauseBtn"));
+    AddFollowCamera(scene);
+    auto& waves = starter.Add<EnemySpawner>();
+    waves._enemyTemplates = RegisterEnemyTemplates();
+    waves._maxEnemyCount = enemyCap;
+    AddPlayerSpawner(spawnerObject, hud);
+}
+
+}  // namespace Wavebreak::LevelBuild

@@ -1,0 +1,43 @@
+#include "world/flow/StartDesertMap.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "world/enemies/EnemySpawner.h"
+#include "world/flow/PlayerSpawner.h"
+#include "world/flow/StarterSteps.h"
+
+namespace Wavebreak {
+
+void StartDesertMap::OnCreate() {
+    enemySpawner = Get<EnemySpawner>();
+    playerSpawner = Owner().OwnerScene().FindAnyOf<PlayerSpawner>(true);
+}
+
+void StartDesertMap::OnStart() {
+    if (!ForTitans()) PickStartLayout();
+    StarterSteps::ApplyQuality();
+    StartRoutine(StartSpawn());
+}
+
+void StartDesertMap::PickStartLayout() {
+    const bool second = Random::Range(0, 2) == 1;
+    if (Start1) Start1->SetActive(!second);
+    if (Start2) Start2->SetActive(second);
+}
+
+Routine StartDesertMap::StartSpawn() {
+    const bool titans = ForTitans();
+    waypoints = StarterSteps::RespawnPoints(Owner().OwnerScene());
+    if (enemySpawner) enemySpawner->SetWaypoints(waypoints);
+    co_await WaitForSeconds{StarterSteps::kStepPause};
+    // Loot points are collected here, and loot dropped in the next two steps, once the loot spawner exists.
+    co_await WaitForSeconds{StarterSteps::kStepPause};
+    if (playerSpawner) titans ? playerSpawner->DesertTitanSpawn() : playerSpawner->DesertSpawn();
+    co_await WaitForSeconds{StarterSteps::kStepPause};
+    if (playerSpawner) titans ? playerSpawner->CameraDesertTitanSettings() : playerSpawner->CameraDesertSettings();
+    co_await WaitForSeconds{StarterSteps::kStepPause};
+    StarterSteps::RevealLevel();
+}
+
+}  // namespace Wavebreak
