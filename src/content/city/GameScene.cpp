@@ -1,6 +1,8 @@
 #include "content/city/GameScene.h"
+#include "content/city/CityProps.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
+#include "world/loot/EnviroumentSpawner.h"
 
 #include "content/city/CityTemplates.h"
 #include "content/city/StreetGrid.h"
@@ -79,6 +81,7 @@ void BuildGameScene(Scene& scene) {
     sample.cg = generatorObject;
     starter.Add<StartGenerateMap>().bakeSettings = CitySettings();
     LevelBuild::AddLevelFlow(scene, starter, StartPoints(scene), kEnemyCap);
+    starter.Add<EnviroumentSpawner>()._enviroumentTemplates = CityPropTemplates();
 }
 
 }  // namespace Wavebreak

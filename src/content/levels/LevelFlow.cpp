@@ -7,12 +7,15 @@
 #include "content/hud/Hud.h"
 #include "content/levels/FollowCamera.h"
 #include "content/levels/LevelPages.h"
+#include "content/loot/FinishGroup.h"
+#include "content/loot/LootTemplates.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "services/profile/Skin.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/flow/PlayerSpawner.h"
+#include "world/loot/LootSpawner.h"
 #include "world/player/Player.h"
 
 namespace Wavebreak::LevelBuild {
@@ -53,6 +56,11 @@ void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enem
     waves._enemyTemplates = RegisterEnemyTemplates();
     waves._maxEnemyCount = enemyCap;
     AddPlayerSpawner(spawnerObject, hud);
+    auto& loot = starter.Add<LootSpawner>();
+    loot.loot = LootTemplates::LootList();
+    loot._healthParticle = LootTemplates::HealEffect();
+    loot._caseParticle = LootTemplates::CaseEffect();
+    spawnerObject.Get<PlayerSpawner>()->_finishTemplate = FinishGroupTemplate();
 }
 
 }  // namespace Wavebreak::LevelBuild

@@ -1,5 +1,7 @@
 #include "world/flow/StartDesertMap.h"
 
+#include "world/loot/LootSpawner.h"
+
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +13,7 @@ namespace Wavebreak {
 
 void StartDesertMap::OnCreate() {
     enemySpawner = Get<EnemySpawner>();
+    lootSpawner = Get<LootSpawner>();
     playerSpawner = Owner().OwnerScene().FindAnyOf<PlayerSpawner>(true);
 }
 
@@ -31,10 +34,12 @@ Routine StartDesertMap::StartSpawn() {
     waypoints = StarterSteps::RespawnPoints(Owner().OwnerScene());
     if (enemySpawner) enemySpawner->SetWaypoints(waypoints);
     co_await WaitForSeconds{StarterSteps::kStepPause};
-    // Loot points are collected here, and loot dropped in the next two steps, once the loot spawner exists.
+    if (lootSpawner) lootSpawner->FindPoints();
     co_await WaitForSeconds{StarterSteps::kStepPause};
     if (playerSpawner) titans ? playerSpawner->DesertTitanSpawn() : playerSpawner->DesertSpawn();
+    StarterSteps::DropGunNearHero(Owner().OwnerScene(), lootSpawner.Get());
     co_await WaitForSeconds{StarterSteps::kStepPause};
+    if (lootSpawner) lootSpawner->Spawn();
     if (playerSpawner) titans ? playerSpawner->CameraDesertTitanSettings() : playerSpawner->CameraDesertSettings();
     co_await WaitForSeconds{StarterSteps::kStepPause};
     StarterSteps::RevealLevel();

@@ -7,6 +7,9 @@
 
 namespace Wavebreak {
 
+class EnviroumentSpawner;
+class LootSpawner;
+
 class EnemySpawner;
 class PlayerSpawner;
 
@@ -19,6 +22,7 @@ class StartDesertMap : public Copyable<StartDesertMap> {
 public:
     Ref<Object> Start1;
     Ref<Object> Start2;
+    Ref<LootSpawner> lootSpawner;
     Ref<PlayerSpawner> playerSpawner;
     Ref<EnemySpawner> enemySpawner;
     std::vector<Ref<Object>> waypoints;

@@ -1,5 +1,8 @@
 #include "world/flow/StartGenerateMap.h"
 
+#include "world/loot/EnviroumentSpawner.h"
+#include "world/loot/LootSpawner.h"
+
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -22,6 +25,8 @@ constexpr int kCitySize = 1;
 void StartGenerateMap::OnCreate() {
     runTimeSample = Get<RunTimeSample>();
     enemySpawner = Get<EnemySpawner>();
+    lootSpawner = Get<LootSpawner>();
+    enviroumentSpawner = Get<EnviroumentSpawner>();
     playerSpawner = Owner().OwnerScene().FindAnyOf<PlayerSpawner>(true);
 }
 
@@ -34,11 +39,14 @@ Routine StartGenerateMap::StartSpawn() {
     LayStreets();
     co_await WaitForSeconds{StarterSteps::kStepPause};
     RaiseBuildings();
-    // Loot points are collected here, and props scattered in the next step, once their spawners exist.
+    if (lootSpawner) lootSpawner->FindPoints();
     co_await WaitForSeconds{StarterSteps::kStepPause};
+    if (enviroumentSpawner) enviroumentSpawner->Spawn(waypoints);
     co_await WaitForSeconds{StarterSteps::kStepPause};
     if (playerSpawner) playerSpawner->Spawn();
+    StarterSteps::DropGunNearHero(Owner().OwnerScene(), lootSpawner.Get());
     co_await WaitForSeconds{StarterSteps::kStepPause};
+    if (lootSpawner) lootSpawner->Spawn();
     co_await WaitForSeconds{StarterSteps::kStepPause};
     StarterSteps::RevealLevel();
 }

@@ -8,6 +8,9 @@
 
 namespace Wavebreak {
 
+class EnviroumentSpawner;
+class LootSpawner;
+
 class EnemySpawner;
 class PlayerSpawner;
 class RunTimeSample;
@@ -19,6 +22,8 @@ class RunTimeSample;
 class StartGenerateMap : public Copyable<StartGenerateMap> {
 public:
     Ref<RunTimeSample> runTimeSample;
+    Ref<LootSpawner> lootSpawner;
+    Ref<EnviroumentSpawner> enviroumentSpawner;
     Ref<PlayerSpawner> playerSpawner;
     Ref<EnemySpawner> enemySpawner;
     /// The enemy spawn points: every road waypoint of the generated city.

@@ -1,5 +1,8 @@
 #include "world/flow/StarterSteps.h"
 
+#include "world/loot/LootSpawner.h"
+#include "world/player/Player.h"
+
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +26,11 @@ std::vector<Ref<Object>> RespawnPoints(const Scene& scene) {
     std::vector<Ref<Object>> points;
     for (Object* point : scene.FindAllWithTag(kRespawnTag)) points.emplace_back(point);
     return points;
+}
+
+void DropGunNearHero(const Scene& scene, LootSpawner* loot) {
+    if (!loot) return;
+    if (const Player* hero = scene.FindAnyOf<Player>()) loot->SpawnNearPlayer(hero->GetTransform().Position());
 }
 
 void RevealLevel() {
