@@ -64,6 +64,8 @@ void DemoControl::OnStart() {
 }
 
 void DemoControl::OnUpdate() {
+    // A session manager may spawn the character after the overlay's first frame.
+    if (!controller) controller = Scenes::FindAnyOf<Controller>();
     if (Controller* character = controller.Get()) {
         mobileVersion =
             Wavebreak::Device::IsPhone() || (character->projectSettings && character->projectSettings->mobileDebug);

@@ -220,6 +220,7 @@ void BuildKitYard(Scene& scene) {
     // The level HUD keeps its perk buttons over the corner; the kit's map sits below them here.
     if (Image* mask = root.CharacterUI.mapMask.Get()) mask->Area().position.y -= kMapDrop;
     AddKitMenus(Widget(hud), root);
+    AddKitDemo(scene);
     AddSession(scene);
 }
 

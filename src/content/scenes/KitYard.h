@@ -18,5 +18,9 @@ class Widget;
 void BuildKitYard(Engine::Scene& scene);
 /// The yard's pause, options and game-over menus under `screen`, recorded in `hud`.
 void AddKitMenus(Widget screen, Halvorn::Brask::Scripts::UIManager& hud);
+/// The help overlay (notes on the camera mode, every key while F1 is held) and a sign facing the camera.
+void AddKitDemo(Engine::Scene& scene);
+/// The list of the yard's players at the top of a menu panel.
+void AddPlayersList(Widget panel);
 
 }  // namespace Wavebreak

@@ -16,7 +16,7 @@ namespace {
 using Halvorn::Brask::Scripts::UIManager;
 using SettingsButton = Halvorn::Brask::Scripts::UIHelper::GameOptions::SettingsButton;
 
-constexpr Vec2 kPauseSize{620, 560}, kOverSize{620, 440}, kOptionsSize{1180, 760};
+constexpr Vec2 kPauseSize{620, 560}, kOverSize{620, 600}, kOptionsSize{1180, 760};
 constexpr Vec2 kButtonSize{420, 110}, kChoiceSize{230, 90}, kResolutionSize{300, 80};
 constexpr Vec2 kResolutionListSize{340, 420};
 constexpr Vec2 kRowSize{740, 100};
@@ -49,7 +49,8 @@ void BuildPause(Widget screen, UIManager& hud) {
 void BuildGameOver(Widget screen, UIManager& hud) {
     Widget panel = screen.Dialog("GameOverMenu", kOverSize);
     panel.Title("Game over", Palette::kRed);
-    Widget column = panel.Column("Buttons", kGap);
+    AddPlayersList(panel);
+    Widget column = panel.Column("Buttons", kGap).Stretch(Edges{40, 40, 40, 220});
     auto& record = hud.SinglePlayerGame.SinglePlayerGameGameOver;
     record.MainObject = panel.Parent();
     record.Restart = Button(column, "Restart", Palette::kGreen);
