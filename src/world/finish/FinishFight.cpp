@@ -85,7 +85,8 @@ void Finish::StartBossFight() {
         return;
     }
     if (BoxCollider* zone = boxCollider.Get()) zone->SetEnabled(false);
-    fighter->StartDemo(playerController.Get(), *hero);
+    // The level has no twin-stick controller yet.
+    fighter->StartDemo(nullptr, *hero);
 }
 
 void Finish::BossDeath() {

@@ -24,7 +24,7 @@ const Vec3 kFarAway{50, 0, 0};
 class CountingBoss : public Copyable<CountingBoss>, public IBoss {
 public:
     void SetFinish(Finish& owner) override { finish = owner; }
-    void StartDemo(Finish::Controller_t*, Player&) override { ++intros; }
+    void StartDemo(PlayerController*, Player&) override { ++intros; }
     Ref<Finish> finish;
     int intros = 0;
 };
