@@ -21,8 +21,10 @@ void BuildMenu(Engine::Scene& scene) {
 
     Object& root = scene.CreateObject("Menu");
     Widget menu = Widget::Screen(root, SortOrder::kPages);
-    root.Add<Auth>()._authWindow = signIn;
+    // The request carrier comes first: the sign-in's enable callback already sends the update check on a return
+    // to the menu.
     root.Add<Requests>();
+    root.Add<Auth>()._authWindow = signIn;
     PlayerUpdate& panel = root.Add<PlayerUpdate>();
     Widget play = AddProfilePanel(menu, panel);
     MenuPages pages = AddPageRoots(scene, root, backdrop.camera);

@@ -11,7 +11,7 @@
 namespace Wavebreak::MenuBuild {
 namespace {
 
-constexpr Vec2 kCaseCard{440, 560};
+constexpr Vec2 kCaseCard{440, 620};
 constexpr float kCaseSpacing = 50;
 constexpr Vec2 kOpenButton{340, 132};
 constexpr Vec2 kRouletteFrame{1560, 300};

@@ -19,11 +19,17 @@ void Requests::OnCreate() {
     EnginePreferences::InstallUnlessSet();
     GameClientHost::InstallUnlessSet();
     menuCarrier = this;
+    FindMenuParts();
+}
+
+void Requests::FindMenuParts() {
     auth = Get<Auth>();
     playerUpdate = Get<PlayerUpdate>();
 }
 
 void Requests::OnStart() {
+    // The sign-in and the profile panel may have been added after this component.
+    FindMenuParts();
     if (!PlatformServices::IsInstalled() || GetSDKLevel() < kPermissionFromApiLevel) return;
     PushMessaging& push = PlatformServices::Get().GetPush();
     if (!push.HasPermission(kNotificationPermission)) push.RequestPermission(kNotificationPermission);

@@ -94,6 +94,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void FindMenuParts();
 
     static void ReguestGetForCheckPayment(const std::string& hash, float delaySeconds);
 
