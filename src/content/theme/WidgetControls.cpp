@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
+#include "menus/promo/RaycastMask.h"
 
 namespace Wavebreak {
 
@@ -63,6 +64,8 @@ Widget Widget::CloseButton(std::string name) const {
                         .Around(Anchor::kTopRight, {-kCloseInset, -kCloseInset})
                         .Shortcut(Key::Escape);
     button.Picture("Icon", Icons::Close(), kCloseSize * 0.5f).Around(Anchor::kCentre, {0, 2});
+    // The key is round: a tap beside it, in its square's corners, belongs to what lies behind.
+    button.Add<RaycastMask>();
     return button;
 }
 
