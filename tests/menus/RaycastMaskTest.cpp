@@ -28,8 +28,7 @@ TEST(RaycastMaskTexels, PlainPicturesScaleAndSlicedOnesKeepTheirBorders) {
         {"sliced, outside is clamped", {400, -5}, {300, 300}, {40, 40}, border, true, {39, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RaycastMask::TexelAt(c.position, c.rectSize, c.textureSize, c.borders, c.sliced), c.texel)
-            << c.name;
+        EXPECT_EQ(RaycastMask::TexelAt(c.position, c.rectSize, c.textureSize, c.borders, c.sliced), c.texel) << c.name;
 }
 
 class RaycastMaskTaps : public UiTest {};

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/Mutator.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {
@@ -119,6 +120,26 @@ TEST_F(PrefsTest, OddValuesInAGoodFileAreDropped) {
     EXPECT_FALSE(Prefs::HasKey("list"));
     EXPECT_FALSE(Prefs::HasKey("flag"));
     EXPECT_EQ(Prefs::GetFloat("f"), 1.5f);
+}
+
+TEST_F(PrefsTest, MangledFilesAlwaysOpenAndTheNextSaveHolds) {
+    const std::string good = R"({"LANGUAGE": "RU", "MONEY": 120, "MUSIC": 0.5, "HAVE_SKIN": "0,3,11"})";
+    Mutator mutator(11);
+    for (int round = 0; round < 300; ++round) {
+        Write("prefs.json", mutator.Mutate(good));
+        if (round % 3 == 0) Write("prefs.json.bak", mutator.Mutate(good));
+        Open();
+        // Whatever survived reads as some value of the asked type.
+        Prefs::GetInt("MONEY");
+        Prefs::GetFloat("MUSIC");
+        Prefs::GetString("LANGUAGE");
+        Prefs::SetInt("round", round);
+        ASSERT_TRUE(Prefs::Save());
+        Reopen();
+        ASSERT_EQ(Prefs::GetInt("round", -1), round) << "a confirmed save is never lost";
+        Prefs::Close();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+    }
 }
 
 TEST_F(PrefsTest, AFolderThatCannotBeWrittenGivesAMessage) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/ui/text/Font.h"
@@ -79,6 +80,36 @@ TEST(RichText, DecodesUtf8AndReplacesBrokenSequences) {
     EXPECT_EQ(TakeCharacter(broken), U'a');
     EXPECT_EQ(TakeCharacter(broken), 0xFFFDu);  // cut short at the end
     EXPECT_TRUE(broken.empty());
+}
+
+TEST(RichText, RandomMarkupNeverGivesMoreThanOneEntryPerCodePointAndLaysOut) {
+    // Pieces of real markup, broken tags and bytes that are no UTF-8, strung together at random.
+    const std::string_view pieces[] = {
+        "<color=", "red>", "#FF00FF>", "#12>",           "</color>", "<size=", "40>",     "-3>", "999999999999>",
+        "</size>", "<s>",  "</s>",     "<sprite index=", "0>",       "-1>",    ">",       "<",   "=",
+        "Ж",       "a",    " ",        "\xff",           "\xe2\x88", "\n",     "<sprite>"};
+    std::mt19937 random(3);
+    std::vector<StyledCharacter> out;
+    TextLayout layout;
+    TextLayout::Settings settings;
+    settings.box = {300, 80};
+    settings.fontSize = 30;
+    settings.wrap = true;
+    settings.shrinkToFit = true;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int piece = random() % 12; piece >= 0; --piece) text += pieces[random() % std::size(pieces)];
+        ParseRichText(text, true, out);
+        std::string_view rest = text;
+        size_t codePoints = 0;
+        while (!rest.empty()) {
+            TakeCharacter(rest);
+            ++codePoints;
+        }
+        ASSERT_LE(out.size(), codePoints) << text;
+        layout.Arrange(out, settings);
+        ASSERT_TRUE(std::isfinite(layout.Size().x) && std::isfinite(layout.Size().y)) << text;
+    }
 }
 
 TEST(Font, LatinCyrillicAndInfinityAllHaveWidth) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/Mutator.h"
+
 namespace Wavebreak {
 namespace {
 
@@ -45,6 +47,26 @@ TEST(TranslationTableTest, TheShippedTableHasEveryTextInBothLanguages) {
         EXPECT_NE(table->Find(key, "EN"), table->Find(key, "RU")) << key;
     }
     EXPECT_NE(table->Find("SuccessGuestLogin", "RU")->find("Service"), std::string::npos);
+}
+
+TEST(TranslationTableTest, AMangledFileIsReadOrRefusedAndAnyTableAnswers) {
+    std::ostringstream file;
+    file << std::ifstream(WAVEBREAK_ASSETS_DIR "/Translation.json").rdbuf();
+    // A slice of the shipped table keeps each round quick while keeping its real shapes and Cyrillic text.
+    const std::string shipped = file.str();
+    const std::string good = shipped.substr(0, shipped.find("},", 2000) + 1) + "]}";
+    ASSERT_TRUE(TranslationTable::Parse(good));
+    Mutator mutator(5);
+    for (int round = 0; round < 1500; ++round) {
+        const std::string text = mutator.Mutate(good);
+        const auto table = TranslationTable::Parse(text);
+        if (!table) continue;
+        for (const auto& row : table->rows) {
+            ASSERT_FALSE(row.key.empty()) << text;
+            ASSERT_TRUE(table->Find(row.key, "RU"));
+            ASSERT_TRUE(table->Find(row.key, "EN"));
+        }
+    }
 }
 
 }  // namespace
