@@ -92,7 +92,9 @@ void Enemy::ChaseOrHit(Object& heroObject) {
     Transform& self = GetTransform();
     const Vec3 heroPosition = heroObject.transform.Position();
     RaycastHit hit;
-    const bool met = Physics::Linecast(BodyCentre(Owner()), BodyCentre(heroObject), hit, ~Layers::Mask({kHeadLayer}));
+    // Loot and the hero's noise sphere are triggers, which hide nothing.
+    const bool met = Physics::Linecast(BodyCentre(Owner()), BodyCentre(heroObject), hit, ~Layers::Mask({kHeadLayer}),
+                                       QueryTriggers::Ignore);
     const bool inReach = Distance(self.Position(), heroPosition) <= static_cast<float>(attackDistance);
     const Object* first = met ? hit.GetObject() : nullptr;
     if (!inReach || !first || first->layer != Layers::FromName(kCharacterLayer)) {
