@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kTauntLength = 1.6f;
 constexpr float kAttackLength = 1.0f;
+// The soldier shoots for as long as it stands in its shooting pose; a slower loop spaces the volleys out.
+constexpr float kVolleyLength = 1.5f;
 
 /// An upper-body key: lean, head tilt, both arms by swing, spread and elbow bend. The layer these play on adds them
 /// over the walk, so they leave the legs alone.
@@ -56,7 +58,7 @@ ClipRecipe GManBarrageRecipe() {
 }
 
 ClipRecipe LeetVolleyRecipe() {
-    return Loop("Leet Volley", kAttackLength,
+    return Loop("Leet Volley", kVolleyLength,
                 {Upper(0, 14, -6, {-70, 5, -70}, {-70, 5, -70}), Upper(kVolleyAt, 20, -6, {-75, 5, -65}, {-75, 5, -65}),
                  Upper(kVolleyAt + 0.1f, 8, -10, {-65, 8, -75}, {-65, 8, -75}),
                  Upper(1, 14, -6, {-70, 5, -70}, {-70, 5, -70})});

@@ -13,9 +13,10 @@ using namespace Engine;
 
 namespace {
 
-// The beam: a quarter second of fast bolts.
-constexpr float kBeamSeconds = 0.25f;
-constexpr float kBeamRate = 24;
+// The beam: a quick pair of long fast bolts from each eye.
+constexpr float kBeamSeconds = 0.2f;
+constexpr float kBeamGap = 0.1f;
+constexpr int kBeamBolts = 2;
 constexpr float kBeamSpeed = 34;
 constexpr float kBeamSize = 0.22f;
 // The tracer: slow enough to be seen coming and stepped around.
@@ -72,11 +73,11 @@ ParticleSystem& EyeBeam(Object& at, Color core, Color glow) {
     beam.main.duration = kBeamSeconds;
     beam.main.startSpeed = kBeamSpeed;
     beam.main.startSize = kBeamSize;
-    beam.emission.rateOverTime = kBeamRate / kBeamSeconds;
+    beam.emission.bursts = {{.time = 0, .count = 1, .cycles = kBeamBolts, .interval = kBeamGap}};
     beam.shape.type = ParticleShape::Type::Cone;
     beam.shape.angle = 1;
     beam.shape.radius = 0.02f;
-    beam.rendering.lengthScale = 4;
+    beam.rendering.lengthScale = 6;
     return beam;
 }
 

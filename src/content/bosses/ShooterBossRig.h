@@ -34,7 +34,8 @@ inline constexpr float kVolleyAt = 0.5f;
 /// Arms flung wide and up, the head thrown back: held through the intro.
 ClipRecipe BossTauntRecipe();
 /// The skull's head thrust forward to spit; the giant's braced stance with the arms out; the soldier's crouch behind
-/// its turrets. Each lasts one second, the length of a guarded boss's attack phase.
+/// its turrets. The first two last one second, the length of a guarded boss's attack phase; the soldier's loops
+/// more slowly, since it holds its shooting pose for the rest of the fight.
 ClipRecipe SkullSpitRecipe();
 ClipRecipe GManBarrageRecipe();
 ClipRecipe LeetVolleyRecipe();
