@@ -11,15 +11,13 @@
 #include "services/sound/EnemySoundManager.h"
 #include "world/Finish.h"
 #include "world/enemies/DeathReward.h"
+#include "world/enemies/EnemyParts.h"
 #include "world/enemies/EnemyStats.h"
 
 namespace Wavebreak {
 
 namespace {
 
-constexpr size_t kHitEffectChild = 0;
-constexpr size_t kDeathEffectChild = 1;
-constexpr size_t kRewardTextChild = 2;
 constexpr int kRewardDivisor = 100;
 constexpr float kDeathEffectLifetime = 2;
 /// The idle pose every boss starts in.
@@ -43,12 +41,10 @@ void Boss::OnCreate() {
 }
 
 void Boss::FetchParts() {
-    Object& self = Owner();
-    if (self.ChildCount() > kRewardTextChild) {
-        hitEffect = self.Child(kHitEffectChild).Get<ParticleSystem>();
-        deathEffect = self.Child(kDeathEffectChild).Get<ParticleSystem>();
-        moneyTextUI = &self.Child(kRewardTextChild);
-    }
+    const EnemyParts parts = FindEnemyParts(Owner());
+    hitEffect = parts.hitEffect;
+    deathEffect = parts.deathEffect;
+    moneyTextUI = parts.moneyText;
     audioSource = Get<AudioSource>();
     soundManager = EnemySoundManager::Instance;
 }
