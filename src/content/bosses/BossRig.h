@@ -43,5 +43,8 @@ const BossRig& BossRigOf(BossKind kind);
 /// skinned model with its animator, the health bar, the capsule on the boss layer, the voice and the gait. The
 /// caller adds the boss's behaviour.
 void BuildBossBody(Engine::Object& root, BossKind kind);
+/// The same for a body given by its look, rig and mesh, for bosses whose rigs are built elsewhere.
+void BuildBossBody(Engine::Object& root, const EnemyLook& look, const EnemyRig& rig,
+                   const std::shared_ptr<Engine::Mesh>& mesh);
 
 }  // namespace Wavebreak

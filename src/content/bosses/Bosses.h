@@ -7,8 +7,8 @@
 
 namespace Wavebreak {
 
-/// The boss templates a finish draws from, each registered by its boss's name ("DefaultBosses", "Scientist") on
-/// the first call.
+/// The boss templates a finish draws from, each registered by its boss's name ("DefaultBosses", "Scientist", "Skull",
+/// "GiantGMan", "CamouflageLeet") on the first call.
 std::vector<Engine::Template> BossTemplates();
 
 /// The melee boss: health and damage bases on the template, scaled by the game level when it is created.

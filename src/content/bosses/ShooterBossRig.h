@@ -51,8 +51,4 @@ std::shared_ptr<Engine::AnimatorController> ShooterBossGraph(const EnemyClips& b
 /// The rig of a boss, built on first use and kept.
 const ShooterBossRig& ShooterBossRigOf(ShooterBoss boss);
 
-/// Fills a boss template's root with its body: the particle and reward-text children, the bones, the skinned model
-/// with its animator, the health bar, the capsule on the boss layer, the voice and the gait.
-void BuildShooterBossBody(Engine::Object& root, ShooterBoss boss);
-
 }  // namespace Wavebreak

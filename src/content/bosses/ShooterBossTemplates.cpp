@@ -1,5 +1,6 @@
 #include "content/bosses/ShooterBossTemplates.h"
 
+#include "content/bosses/BossRig.h"
 #include "content/bosses/ShooterBossEffects.h"
 #include "content/bosses/ShooterBossRig.h"
 #include "world/bosses/CamouflageLeet.h"
@@ -35,7 +36,8 @@ Object& Mount(Object& root, ShooterBoss boss, std::string_view bone, const char*
 }
 
 void DressShooterBoss(Object& root, ShooterBoss boss) {
-    BuildShooterBossBody(root, boss);
+    const ShooterBossRig& made = ShooterBossRigOf(boss);
+    BuildBossBody(root, ShooterBossLookOf(boss), made.rig, made.mesh);
 }
 
 }  // namespace
