@@ -51,17 +51,18 @@ ClipRecipe SkullSpitRecipe() {
 }
 
 ClipRecipe GManBarrageRecipe() {
-    return Loop(
-        "GMan Barrage", kAttackLength,
-        {Upper(0, 6, 0, {-60, 15, -30}, {-60, 15, -30}), Upper(kBeamAt, 0, 12, {-75, 10, -20}, {-75, 10, -20}),
-         Upper(kGunsAt, 10, 4, {-85, 25, -10}, {-85, 25, -10}), Upper(1, 6, 0, {-60, 15, -30}, {-60, 15, -30})});
+    // Fists thrust out at the hero, arms straight, the head jerking forward as the eyes fire.
+    return Loop("GMan Barrage", kAttackLength,
+                {Upper(0, 6, 0, {-40, 12, 10}, {-40, 12, 10}), Upper(kBeamAt, 4, 14, {-60, 8, 20}, {-60, 8, 20}),
+                 Upper(kGunsAt, 12, 4, {-70, 4, 22}, {-70, 4, 22}), Upper(1, 6, 0, {-40, 12, 10}, {-40, 12, 10})});
 }
 
 ClipRecipe LeetVolleyRecipe() {
-    return Loop("Leet Volley", kVolleyLength,
-                {Upper(0, 14, -6, {-70, 5, -70}, {-70, 5, -70}), Upper(kVolleyAt, 20, -6, {-75, 5, -65}, {-75, 5, -65}),
-                 Upper(kVolleyAt + 0.1f, 8, -10, {-65, 8, -75}, {-65, 8, -75}),
-                 Upper(1, 14, -6, {-70, 5, -70}, {-70, 5, -70})});
+    // Hunched over a pad held at the belly, thumbs working, jolted back as the turrets kick.
+    return Loop(
+        "Leet Volley", kVolleyLength,
+        {Upper(0, 16, 10, {-30, 4, -50}, {-30, 4, -50}), Upper(kVolleyAt, 20, 12, {-34, 4, -54}, {-34, 4, -54}),
+         Upper(kVolleyAt + 0.1f, 6, 0, {-26, 6, -44}, {-26, 6, -44}), Upper(1, 16, 10, {-30, 4, -50}, {-30, 4, -50})});
 }
 
 }  // namespace Wavebreak

@@ -18,10 +18,13 @@ constexpr float kBeamSeconds = 0.2f;
 constexpr float kBeamGap = 0.1f;
 constexpr int kBeamBolts = 2;
 constexpr float kBeamSpeed = 34;
-constexpr float kBeamSize = 0.22f;
+constexpr float kBeamSize = 0.35f;
 // The tracer: slow enough to be seen coming and stepped around.
 constexpr float kTracerSpeed = 22;
-constexpr float kTracerSize = 0.35f;
+constexpr float kTracerSize = 0.5f;
+// A stretched bolt is its size times this plus this share of its speed long, metres.
+constexpr float kBoltLength = 2;
+constexpr float kBoltStretch = 0.1f;
 constexpr float kBoltLifetime = 1.5f;
 constexpr float kHitRadius = 0.12f;
 // The eye shot.
@@ -38,6 +41,8 @@ ParticleSystem& Emitter(Object& at, Color core, Color glow) {
     system.main.simulationSpace = ParticleMain::Space::World;
     system.emission.rateOverTime = 0;
     system.rendering.mode = ParticleRendering::Mode::Stretched;
+    system.rendering.lengthScale = kBoltLength;
+    system.rendering.velocityScale = kBoltStretch;
     system.collision.enabled = true;
     system.collision.layerMask = Layers::kDefaultQueryMask & ~Layers::Bit(BossTargets::kBossLayer);
     system.collision.radius = kHitRadius;
@@ -77,7 +82,6 @@ ParticleSystem& EyeBeam(Object& at, Color core, Color glow) {
     beam.shape.type = ParticleShape::Type::Cone;
     beam.shape.angle = 1;
     beam.shape.radius = 0.02f;
-    beam.rendering.lengthScale = 6;
     return beam;
 }
 
@@ -86,7 +90,6 @@ ParticleSystem& TurretStream(Object& at, Color core, Color glow) {
     turret.main.startSpeed = kTracerSpeed;
     turret.main.startSize = kTracerSize;
     turret.shape.enabled = false;
-    turret.rendering.lengthScale = 3;
     Object& landing = at.OwnerScene().CreateObject("Tracer Sparks", &at);
     ParticleSystem& sparks = Sparks(landing, 0, 5, core, glow);
     sparks.main.playOnAwake = false;

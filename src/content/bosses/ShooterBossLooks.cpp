@@ -39,7 +39,7 @@ EnemyLook SkullLook() {
                 {B::Chest, S::Box, {0.025f, 0.2f, 0.03f}, {0, 0.14f, 0.115f}, {}, P::Skin},
                 {B::Chest, S::Cone, {0.07f, 0.16f, 0}, {0.24f, 0.3f, 0}, {0, 0, -35}, P::Trim, true},
                 {B::Chest, S::Rounded, {0.46f, 0.1f, 0.18f}, {0, 0.3f, -0.12f}, {}, P::Top},
-                {B::Hips, S::Cone, {0.3f, 0.75f, 0}, {0, -0.7f, 0}, {}, P::Top},
+                {B::Hips, S::Rounded, {0.42f, 0.5f, 0.32f}, {0, -0.2f, 0}, {}, P::Top},
                 {B::Neck, S::Cylinder, {0.04f, 0.12f, 0}, {0, 0.05f, 0}, {}, P::Skin},
                 {B::Head, S::Ball, {0.17f, 0, 0}, {0, 0.13f, 0}, {}, P::Skin},
                 {B::Head, S::Rounded, {0.2f, 0.1f, 0.17f}, {0, 0.01f, 0.04f}, {}, P::Skin},

@@ -56,7 +56,7 @@ Template GiantGManTemplate() {
                 constexpr ShooterBoss kBoss = ShooterBoss::GiantGMan;
                 DressShooterBoss(root, kBoss);
                 GiantGMan& giant = root.Add<GiantGMan>();
-                const Color red = Color::Hex(0xFF2A2A), hot = Color::Hex(0xFFD0C0);
+                const Color red = Color::Hex(0xFF1744), hot = Color::Hex(0xFFFFFF);
                 const Color brass = Color::Hex(0xFFC23D), flash = Color::Hex(0xFFF6D0);
                 giant._leftParticle = &ShooterBossEffects::EyeBeam(
                     Mount(root, kBoss, "Head", "Left Eye", {-0.05f, 0.14f, 0.16f}), hot, red);
@@ -76,7 +76,7 @@ Template CamouflageLeetTemplate() {
                 CamouflageLeet& leet = root.Add<CamouflageLeet>();
                 leet._maxHealth = kLeetHealth;
                 leet._damage = kLeetDamage;
-                const Color core = Color::Hex(0xFFF2B0), glow = Color::Hex(0xFF7A1A);
+                const Color core = Color::Hex(0xFFFFFF), glow = Color::Hex(0xFFB300);
                 leet._leftParticle = &ShooterBossEffects::TurretStream(
                     Mount(root, kBoss, "Chest", "Left Turret", {-0.2f, 0.44f, 0.34f}), core, glow);
                 leet._rightParticle = &ShooterBossEffects::TurretStream(
