@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/math/Math.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
@@ -15,6 +17,9 @@ constexpr int kHealthBase = 500;
 constexpr int kDamageBase = 10;
 constexpr float kSpeed = 6;
 constexpr int kReach = 3;
+/// Metres between the boss's capsule and a new parasite's centre, and degrees between the parasites of a batch.
+constexpr float kSummonGap = 0.8f;
+constexpr float kSummonFan = 40;
 
 }  // namespace
 
@@ -35,6 +40,15 @@ void Scientist::OnCreate() {
 
 void Scientist::BeginFight() {
     StartRoutine(Spawn(), "Spawn");
+}
+
+Vec3 Scientist::SummonPoint(int index, int count) const {
+    // Fanned out just clear of the boss's own capsule: a body made inside it is pushed out through the floor.
+    const CapsuleCollider* capsule = Get<CapsuleCollider>();
+    const float clear = (capsule ? capsule->Radius() : 0) + kSummonGap;
+    const float degrees = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kSummonFan;
+    const Transform& self = GetTransform();
+    return self.Position() + AngleAxis(degrees, kUp) * self.Forward() * clear;
 }
 
 int Scientist::AnimatorState() const {
@@ -59,7 +73,7 @@ void Scientist::SummonBatch() {
     currentParasiteCount += count;
     if (!_parasiteTemplate) return;
     for (int i = 0; i < count; ++i) {
-        Object& parasite = Instantiate(_parasiteTemplate, GetTransform().Position());
+        Object& parasite = Instantiate(_parasiteTemplate, SummonPoint(i, count));
         Enemy* enemy = parasite.Get<Enemy>();
         if (enemy && enemySpawner) enemy->SetData(player.Get(), *enemySpawner);
     }

@@ -11,8 +11,8 @@ class EnemySpawner;
 /// The boss that fights in two phases. After the intro it stands and summons parasites in batches of 2 or 3, every
 /// 4 s, while its shield holds (`isActive` true: hits and aim pass it by); once the animator rests between batches
 /// with at most two counted enemies alive, the shield drops for good and it fights as the melee boss does. The
-/// wave spawner counts the parasites. It goes on summoning until its total is reached, and attacks even a fallen
-/// hero.
+/// wave spawner counts the parasites, which appear fanned out before it. It goes on summoning until its total is
+/// reached, and attacks even a fallen hero.
 class Scientist : public Copyable<Scientist, MeleeBoss>, public ShieldedBoss {
 public:
     /// The summoning pose and the rest pose between batches, written to the animator directly.
@@ -45,6 +45,8 @@ protected:
 
 private:
     void SummonBatch();
+    /// Where the `index`th parasite of a batch of `count` appears, on the ground before the boss.
+    Vec3 SummonPoint(int index, int count) const;
     int AnimatorState() const;
 };
 

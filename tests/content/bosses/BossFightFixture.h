@@ -23,9 +23,11 @@ namespace Wavebreak::BossFight {
 using namespace Engine;
 
 inline constexpr float kStep = 1.0f / 60;
-/// Where the finish group stands; its zone lies 4 m ahead of it along +z.
-inline constexpr Vec3 kFinishAt{0, 0, 20};
-inline constexpr Vec3 kZone{0, 0.02f, 24};
+/// Where the finish group stands, turned so that its zone lies 4 m toward -x and neither the cage nor the zone
+/// stands between the boss, 5 m to either side of the zone along z, and the hero at the origin.
+inline constexpr Vec3 kFinishAt{6, 0, 20};
+inline constexpr float kFinishTurn = -90;
+inline constexpr Vec3 kZone{2, 0.02f, 20};
 
 /// A level at game level 0 with its HUD, pages, follow camera and waves, the first hero with its kit character,
 /// camera and game hero, and a finish group whose only boss is `boss`; the backend answers nothing.
@@ -47,7 +49,7 @@ protected:
         hero = &body.Add<Player>();
         hero->MaxHealth = 100;
         hero->SetHealth(100);
-        scene.Instantiate(FinishGroupTemplate({boss}), kFinishAt);
+        scene.Instantiate(FinishGroupTemplate({boss}), kFinishAt, Euler(0, kFinishTurn, 0));
         Frames(30);
         finish = scene.FindAnyOf<Finish>();
         fighter = dynamic_cast<Boss*>(finish->boss.Get());
