@@ -90,6 +90,9 @@ ParticleSystem& TurretStream(Object& at, Color core, Color glow) {
     turret.main.startSpeed = kTracerSpeed;
     turret.main.startSize = kTracerSize;
     turret.shape.enabled = false;
+    // The flash plays with the turret at each shot; the sparks wait for the tracer to land.
+    Object& flash = at.OwnerScene().CreateObject("Muzzle Flash", &at);
+    Sparks(flash, 10, 4, core, glow).main.playOnAwake = false;
     Object& landing = at.OwnerScene().CreateObject("Tracer Sparks", &at);
     ParticleSystem& sparks = Sparks(landing, 0, 5, core, glow);
     sparks.main.playOnAwake = false;

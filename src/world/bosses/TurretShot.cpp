@@ -22,6 +22,8 @@ void AimAndEmit(ParticleSystem* turret, Vec3 point) {
     if (!turret) return;
     Transform& aim = turret->GetTransform();
     aim.SetRotation(LookRotation(point - aim.Position(), kUp));
+    // Playing starts whatever flash the turret holds below it; the shot itself is the one particle emitted.
+    turret->Play();
     turret->Emit(1);
 }
 
