@@ -30,13 +30,14 @@ constexpr float kWallHeight = 3;
 constexpr float kWallThickness = 1;
 constexpr float kPillarSpacing = 10;
 constexpr int kEnemyCap = 6;
-constexpr Vec3 kHeroPoint{2.5f, 0.2f, 0};
+/// The hero walks along +z past the edge of the finish zone, clear of the boss on either side of the zone.
+constexpr Vec3 kHeroPoint{4.1f, 0.2f, 0};
 /// The cage stands off the hero's line with its zone turned toward it, so that neither the cage nor the boss, on
 /// either side of the zone, stands in the hero's way.
-constexpr Vec3 kFinishPoint{8, 0.2f, 10};
+constexpr Vec3 kFinishPoint{10, 0.2f, 10};
 constexpr float kFinishTurn = -90;
 /// A rifle on the hero's way to the finish, since a hero started by name owns no gun to be dropped beside it.
-constexpr Vec3 kGunPoint{2.5f, 0.3f, 2.5f};
+constexpr Vec3 kGunPoint{4.1f, 0.3f, 2.5f};
 
 void SetTheSky(Scene& scene) {
     RenderSettings& look = RenderSettings::Current();

@@ -35,7 +35,8 @@ void Boss::OnCreate() {
     if (healthSlider) healthSlider->SetMax(static_cast<float>(_maxHealth));
     SetHealth(_maxHealth);
     FetchParts();
-    UpdateState(kIdle);
+    // Written directly: `currentState` already reads idle, so `UpdateState` would leave the animator alone.
+    currentState = kIdle;
     if (animator) animator->SetInteger(PARAMETER, kIdle);
     if (soundManager) soundManager->PlayZonkleSound(audioSource);
 }

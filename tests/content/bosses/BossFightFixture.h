@@ -23,9 +23,9 @@ namespace Wavebreak::BossFight {
 using namespace Engine;
 
 inline constexpr float kStep = 1.0f / 60;
-/// Where the finish group stands, turned so that its zone lies 4 m toward -x and neither the cage nor the zone
+/// Where the finish group stands, turned so that its zone lies 7.5 m toward -x and neither the cage nor the zone
 /// stands between the boss, 5 m to either side of the zone along z, and the hero at the origin.
-inline constexpr Vec3 kFinishAt{6, 0, 20};
+inline constexpr Vec3 kFinishAt{9.5f, 0, 20};
 inline constexpr float kFinishTurn = -90;
 inline constexpr Vec3 kZone{2, 0.02f, 20};
 
