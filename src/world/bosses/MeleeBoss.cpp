@@ -1,6 +1,7 @@
 #include "world/bosses/MeleeBoss.h"
 
 #include "engine/core/Random.h"
+#include "world/enemies/AttackEvents.h"
 #include "world/player/Player.h"
 
 namespace Wavebreak {
@@ -48,15 +49,8 @@ void MeleeBoss::Damage() {
 }
 
 bool MeleeBoss::OnMessage(const Message& message) {
-    if (message.name == "Damage") {
-        Damage();
-        return true;
-    }
-    if (message.name == "NewAttack") {
-        NewAttack();
-        return true;
-    }
-    return false;
+    return AnswerAttackEvent(
+        message, [this] { Damage(); }, [this] { NewAttack(); });
 }
 
 }  // namespace Wavebreak

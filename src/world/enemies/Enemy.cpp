@@ -14,6 +14,7 @@
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
 #include "services/sound/EnemySoundManager.h"
+#include "world/enemies/AttackEvents.h"
 #include "world/enemies/EnemyParts.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/enemies/Steering.h"
@@ -130,15 +131,8 @@ void Enemy::Attack() {
 }
 
 bool Enemy::OnMessage(const Message& message) {
-    if (message.name == "Damage") {
-        Damage();
-        return true;
-    }
-    if (message.name == "NewAttack") {
-        NewAttack();
-        return true;
-    }
-    return false;
+    return AnswerAttackEvent(
+        message, [this] { Damage(); }, [this] { NewAttack(); });
 }
 
 void Enemy::Damage() {

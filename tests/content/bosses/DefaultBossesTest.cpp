@@ -44,5 +44,16 @@ TEST_F(DefaultBossFight, ChasesAndHitsThroughItsClipsThenIdlesOverAFallenHero) {
     EXPECT_EQ(hero->Health(), health);
 }
 
+// Unlike a wave enemy's, the boss's blow has no reach: a hero who steps away once the swing has begun is still hit.
+TEST_F(DefaultBossFight, AStartedBlowLandsOutOfReach) {
+    for (int frame = 0; frame < 10 * 60 && !Attacking(); ++frame) Frames(1);
+    ASSERT_TRUE(Attacking());
+    const int health = hero->Health();
+    hero->GetTransform().SetPosition(hero->GetTransform().Position() + Vec3{12, 0, 0});
+    for (int frame = 0; frame < 2 * 60 && hero->Health() == health; ++frame) Frames(1);
+    EXPECT_EQ(hero->Health(), health - boss->_damage);
+    EXPECT_GT(Distance(boss->GetTransform().Position(), hero->GetTransform().Position()), 8.0f);
+}
+
 }  // namespace
 }  // namespace Wavebreak::BossFight
