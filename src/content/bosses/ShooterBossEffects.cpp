@@ -1,5 +1,6 @@
 #include "content/bosses/ShooterBossEffects.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Layers.h"
@@ -31,6 +32,14 @@ constexpr float kHitRadius = 0.12f;
 constexpr float kShotMass = 2.5f;  // a launch of 2000 N over one step gives it 16 m/s
 constexpr float kShotRadius = 0.3f;
 constexpr float kShotLifetime = 8;
+
+/// A positioned voice for a shot's sound, played by the boss's own shot.
+void Voice(Object& at, ClipRef sound, bool onShow) {
+    AudioSource& voice = at.Add<AudioSource>();
+    voice.clip = std::move(sound);
+    voice.playOnEnable = onShow;
+    voice.spatialBlend = 1;
+}
 
 ParticleSystem& Emitter(Object& at, Color core, Color glow) {
     ParticleSystem& system = at.Add<ParticleSystem>();
@@ -75,6 +84,8 @@ ParticleSystem& Sparks(Object& at, int count, float speed, Color a, Color b) {
 
 ParticleSystem& EyeBeam(Object& at, Color core, Color glow) {
     ParticleSystem& beam = Emitter(at, core, glow);
+    static const ClipRef zap = ZapSound();
+    Voice(at, zap, false);
     beam.main.duration = kBeamSeconds;
     beam.main.startSpeed = kBeamSpeed;
     beam.main.startSize = kBeamSize;
@@ -87,6 +98,8 @@ ParticleSystem& EyeBeam(Object& at, Color core, Color glow) {
 
 ParticleSystem& TurretStream(Object& at, Color core, Color glow) {
     ParticleSystem& turret = Emitter(at, core, glow);
+    static const ClipRef crack = TracerSound();
+    Voice(at, crack, false);
     turret.main.startSpeed = kTracerSpeed;
     turret.main.startSize = kTracerSize;
     turret.shape.enabled = false;
@@ -127,7 +140,11 @@ Template EyeShotTemplate() {
                         wake.colorOverLifetime.enabled = true;
                     }};
     Template impact{"Eye Shot Splash", [core, glow](Object& root) { Sparks(root, 40, 7, core, glow); }};
-    Template muzzle{"Eye Shot Flash", [core, glow](Object& root) { Sparks(root, 16, 3, core, glow); }};
+    Template muzzle{"Eye Shot Flash", [core, glow](Object& root) {
+                        Sparks(root, 16, 3, core, glow);
+                        static const ClipRef spit = SpitSound();
+                        Voice(root, spit, true);
+                    }};
     return {"Skull Eye Shot", [flight, impact, muzzle](Object& root) {
                 Rigidbody& body = root.Add<Rigidbody>();
                 body.mass = kShotMass;

@@ -1,5 +1,6 @@
 #include "world/bosses/TurretShot.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -18,6 +19,11 @@ Vec3 Offset() {
     return {x, y, z};
 }
 
+/// The shot's sound, from the voice beside the system, if it has one.
+void Sound(const ParticleSystem& system) {
+    if (AudioSource* voice = system.Get<AudioSource>()) voice->Play();
+}
+
 void AimAndEmit(ParticleSystem* turret, Vec3 point) {
     if (!turret) return;
     Transform& aim = turret->GetTransform();
@@ -25,6 +31,7 @@ void AimAndEmit(ParticleSystem* turret, Vec3 point) {
     // Playing starts whatever flash the turret holds below it; the shot itself is the one particle emitted.
     turret->Play();
     turret->Emit(1);
+    Sound(*turret);
 }
 
 }  // namespace
@@ -56,6 +63,7 @@ void Beam(ParticleSystem* left, ParticleSystem* right, const Player& hero) {
         if (!eye) continue;
         eye->GetTransform().LookAt(target);
         eye->Play();
+        Sound(*eye);
     }
 }
 

@@ -26,11 +26,12 @@ bool Arm(ParticleSystem* system, int damage);
 Vec3 HeroCentre(const Player& hero);
 
 /// One particle from each turret, each aimed at the hero's middle plus its own random offset (drawn left first,
-/// x, y, z, each in [-kSpread, kSpread]), and the turret played so that a flash below it goes off. A missing turret
-/// is skipped; its offsets are drawn all the same.
+/// x, y, z, each in [-kSpread, kSpread]), and the turret played so that a flash below it goes off, with the sound of
+/// the audio source beside it. A missing turret is skipped; its offsets are drawn all the same.
 void Fire(ParticleSystem* left, ParticleSystem* right, const Player& hero);
 
-/// Turns each beam to look at the hero's position and plays it; a missing beam is skipped.
+/// Turns each beam to look at the hero's position and plays it and the audio source beside it; a missing beam is
+/// skipped.
 void Beam(ParticleSystem* left, ParticleSystem* right, const Player& hero);
 
 }  // namespace TurretShot

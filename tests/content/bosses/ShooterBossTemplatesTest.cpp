@@ -6,6 +6,7 @@
 #include "content/bosses/ShooterBossTemplates.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -27,6 +28,12 @@ namespace {
 using namespace Engine;
 
 constexpr float kFrame = 1.0f / 60;
+
+/// Whether the shot's voice beside a system sounds.
+bool Sounds(const Ref<ParticleSystem>& system) {
+    const AudioSource* voice = system ? system->Get<AudioSource>() : nullptr;
+    return voice && voice->IsPlaying();
+}
 
 /// Live particles of a boss's shot systems.
 int Particles(std::initializer_list<Ref<ParticleSystem>> systems) {
@@ -66,7 +73,7 @@ protected:
 };
 
 // Each boss is laid out as the base expects (particles, reward text, health bar, the boss layer), and its attack
-// clip, played through the animator's "State", raises the events that fire its own shots.
+// clip, played through the animator's "State", raises the events that fire its own shots, with their sounds.
 TEST_F(ShooterBossTemplates, AttackClipsFireEachBosssShots) {
     struct Case {
         std::string name;
@@ -81,12 +88,13 @@ TEST_F(ShooterBossTemplates, AttackClipsFireEachBosssShots) {
          [](Object& boss) {
              const GiantGMan& giant = *boss.Get<GiantGMan>();
              return Particles({giant._leftParticle, giant._rightParticle}) > 0 &&
-                    Particles({giant._leftGunParticle, giant._rightGunParticle}) == 2;
+                    Particles({giant._leftGunParticle, giant._rightGunParticle}) == 2 && Sounds(giant._leftParticle) &&
+                    Sounds(giant._rightGunParticle);
          }},
         {"CamouflageLeet", CamouflageLeetTemplate(), static_cast<int>(CamouflageLeet::eState::Shoot),
          [](Object& boss) {
              const CamouflageLeet& leet = *boss.Get<CamouflageLeet>();
-             return Particles({leet._leftParticle, leet._rightParticle}) == 2;
+             return Particles({leet._leftParticle, leet._rightParticle}) == 2 && Sounds(leet._leftParticle);
          }},
     };
     Player& hero = Hero();
