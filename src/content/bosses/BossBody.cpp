@@ -22,12 +22,15 @@ void AddBody(Object& root, const EnemyLook& look) {
 }  // namespace
 
 void BuildBossBody(Object& root, BossKind kind) {
-    const EnemyLook& look = BossLookOf(kind);
     const BossRig& made = BossRigOf(kind);
+    BuildBossBody(root, BossLookOf(kind), made.rig, made.mesh);
+}
+
+void BuildBossBody(Object& root, const EnemyLook& look, const EnemyRig& rig, const std::shared_ptr<Mesh>& mesh) {
     root.tag = "Enemy";
     root.layer = BossTargets::kBossLayer;
     AddEnemyEffects(root, look);
-    DressModel(root, made.rig, made.mesh);
+    DressModel(root, rig, mesh);
     AddEnemyHealthBar(root, look, kBarWidth);
     AddBody(root, look);
     EnemyGait& gait = root.Add<EnemyGait>();
