@@ -39,9 +39,13 @@ std::shared_ptr<Engine::AnimatorController> BossAnimatorGraph(const EnemyClips& 
 /// The rig of a kind, built on first use and kept.
 const BossRig& BossRigOf(BossKind kind);
 
-/// Fills a boss template's root with what every boss has: the particle and reward-text children, the bones, the
-/// skinned model with its animator, the health bar, the capsule on the boss layer, the voice and the gait. The
-/// caller adds the boss's behaviour.
+/// Fills a boss template's root with what every boss has: the particle and reward-text children sized to `look`, the
+/// bones of `rig`'s skeleton, `mesh` skinned on them with an animator over `rig`'s graph, the health bar, the capsule
+/// on the boss layer, the voice and the gait. The caller adds the boss's behaviour. A boss with clips and states of
+/// its own builds its own rig and passes it here.
+void BuildBossBody(Engine::Object& root, const EnemyLook& look, const EnemyRig& rig,
+                   const std::shared_ptr<Engine::Mesh>& mesh);
+/// The same for one of the bosses built here, on its kept rig.
 void BuildBossBody(Engine::Object& root, BossKind kind);
 /// The same for a body given by its look, rig and mesh, for bosses whose rigs are built elsewhere.
 void BuildBossBody(Engine::Object& root, const EnemyLook& look, const EnemyRig& rig,
