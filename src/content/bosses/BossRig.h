@@ -47,8 +47,5 @@ void BuildBossBody(Engine::Object& root, const EnemyLook& look, const EnemyRig& 
                    const std::shared_ptr<Engine::Mesh>& mesh);
 /// The same for one of the bosses built here, on its kept rig.
 void BuildBossBody(Engine::Object& root, BossKind kind);
-/// The same for a body given by its look, rig and mesh, for bosses whose rigs are built elsewhere.
-void BuildBossBody(Engine::Object& root, const EnemyLook& look, const EnemyRig& rig,
-                   const std::shared_ptr<Engine::Mesh>& mesh);
 
 }  // namespace Wavebreak
