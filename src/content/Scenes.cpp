@@ -10,6 +10,7 @@
 #include "content/hud/Hud.h"
 #include "content/kit/InputAsset.h"
 #include "content/props/Props.h"
+#include "content/scenes/BossArena.h"
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/KitYard.h"
 #include "content/scenes/Menu.h"
@@ -35,6 +36,7 @@ constexpr std::array kScenes{
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
     SceneEntry{53, "Range", BuildRange},
+    SceneEntry{55, "BossArena", BuildBossArena},
     SceneEntry{70, "KitYard", BuildKitYard},
     SceneEntry{60, "Outpost", BuildOutpost},
     SceneEntry{61, "EndlessFloor", BuildEndlessFloor},

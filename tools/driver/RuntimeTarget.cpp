@@ -10,6 +10,7 @@
 #include "engine/ui/UiInspector.h"
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
+#include "world/Finish.h"
 #include "world/enemies/EnemySpawner.h"
 
 namespace Wavebreak::Drive {
@@ -133,6 +134,19 @@ Json Enemies() {
     return waves ? Json(waves->CurrentEnemyCount()) : Json(nullptr);
 }
 
+/// The level's run totals and how the run ended: "won" once a finish has been won, "lost" once the run was settled
+/// otherwise, null while it goes on; null in a scene without a finish.
+Json Run() {
+    using Wavebreak::Finish;
+    const std::vector<Finish*> finishes = Engine::Scenes::FindAllOf<Finish>(true);
+    if (finishes.empty()) return nullptr;
+    Json outcome = nullptr;
+    for (const Finish* finish : finishes)
+        if (finish->CurrentStage() == Finish::Stage::Won) outcome = "won";
+    if (outcome.is_null() && Finish::IsRunSettled()) outcome = "lost";
+    return {{"money", Finish::MoneyCount}, {"damage", Finish::AllDamage}, {"outcome", outcome}};
+}
+
 }  // namespace
 
 Json RuntimeTarget::State() {
@@ -141,7 +155,7 @@ Json RuntimeTarget::State() {
             {"profile", Profile()},
             {"hero", Hero()},
             {"enemies", Enemies()},
-            {"run", nullptr}};
+            {"run", Run()}};
 }
 
 std::string RuntimeTarget::Shot(const std::filesystem::path& file) {

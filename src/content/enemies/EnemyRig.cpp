@@ -32,10 +32,14 @@ const EnemyRig& EnemyRigOf(eEnemyType type) {
 
 Animator& DressEnemyModel(Object& root, eEnemyType type) {
     const EnemyRig& rig = EnemyRigOf(type);
-    rig.skeleton->BuildObjects(root);
     static std::map<eEnemyType, std::shared_ptr<Mesh>> meshes;
     std::shared_ptr<Mesh>& mesh = meshes[type];
     if (!mesh) mesh = std::make_shared<Mesh>(BuildEnemyMesh(EnemyLookOf(type), *rig.skeleton));
+    return DressModel(root, rig, mesh);
+}
+
+Animator& DressModel(Object& root, const EnemyRig& rig, const std::shared_ptr<Mesh>& mesh) {
+    rig.skeleton->BuildObjects(root);
     static const std::shared_ptr<Material> material = [] {
         auto shared = std::make_shared<Material>();
         shared->smoothness = kModelSmoothness;
@@ -43,7 +47,7 @@ Animator& DressEnemyModel(Object& root, eEnemyType type) {
     }();
     MeshRenderer& renderer = root.Add<MeshRenderer>(mesh, material);
     Animator& animator = root.Add<Animator>(rig.graph, rig.skeleton);
-    // The enemy walks by its own steering; the clips' travel only paces the feet.
+    // The body walks by its own steering; the clips' travel only paces the feet.
     animator.applyRootMotion = false;
     animator.AddSkin<&MeshRenderer::bones>(renderer);
     return animator;

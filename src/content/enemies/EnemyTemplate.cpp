@@ -56,7 +56,9 @@ ParticleSystem& Burst(Object& owner, Vec3 at, int count, float speed, float size
     return burst;
 }
 
-void AddEffects(Object& root, const EnemyLook& look) {
+}  // namespace
+
+void AddEnemyEffects(Object& root, const EnemyLook& look) {
     const float chest = look.body.height * 0.7f;
     const Color skin = look.colors[static_cast<size_t>(Paint::Skin)];
     const Color top = look.colors[static_cast<size_t>(Paint::Top)];
@@ -73,33 +75,31 @@ void AddEffects(Object& root, const EnemyLook& look) {
     reward.SetActive(false);
 }
 
-void AddHealthBar(Object& root, const EnemyLook& look) {
+void AddEnemyHealthBar(Object& root, const EnemyLook& look, float width) {
     Object& bar = root.OwnerScene().CreateObject("Health Bar", &root);
     bar.transform.SetLocalPosition({0, look.body.height + kBarAbove, 0});
     bar.Add<Billboard>();
-    Widget::InWorld(FacingCanvas(bar), kBarSize, kBarWidth).Progress("Health", Palette::kRed).Stretch();
+    Widget::InWorld(FacingCanvas(bar), kBarSize, width).Progress("Health", Palette::kRed).Stretch();
 }
 
-void AddBody(Object& root, const EnemyLook& look) {
+Rigidbody& AddEnemyBody(Object& root, const EnemyLook& look, float capsuleShare) {
     const float height = look.body.height;
-    root.Add<CapsuleCollider>(height * kCapsuleShare, height, Axis::Y, Vec3{0, height / 2, 0});
-    Rigidbody& body = root.Add<Rigidbody>();
-    body.mass = kBodyMass;
-    body.constraints = Constraints::FreezeRotation;
+    root.Add<CapsuleCollider>(height * capsuleShare, height, Axis::Y, Vec3{0, height / 2, 0});
     AudioSource& voice = root.Add<AudioSource>();
     voice.playOnEnable = false;
     voice.spatialBlend = 1;
+    return root.Add<Rigidbody>();
 }
-
-}  // namespace
 
 void BuildEnemy(Object& root, eEnemyType type) {
     const EnemyLook& look = EnemyLookOf(type);
     root.tag = "Enemy";
-    AddEffects(root, look);
+    AddEnemyEffects(root, look);
     DressEnemyModel(root, type);
-    AddHealthBar(root, look);
-    AddBody(root, look);
+    AddEnemyHealthBar(root, look, kBarWidth);
+    Rigidbody& body = AddEnemyBody(root, look, kCapsuleShare);
+    body.mass = kBodyMass;
+    body.constraints = Constraints::FreezeRotation;
     Enemy& enemy = root.Add<Enemy>();
     enemy.type = type;
     enemy.attackDistance = kReach;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/bosses/Bosses.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/heroes/PlayableHero.h"
 #include "content/hud/Hud.h"
@@ -60,7 +61,7 @@ void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enem
     loot.loot = LootTemplates::LootList();
     loot._healthParticle = LootTemplates::HealEffect();
     loot._caseParticle = LootTemplates::CaseEffect();
-    spawnerObject.Get<PlayerSpawner>()->_finishTemplate = FinishGroupTemplate();
+    spawnerObject.Get<PlayerSpawner>()->_finishTemplate = FinishGroupTemplate(BossTemplates());
 }
 
 }  // namespace Wavebreak::LevelBuild

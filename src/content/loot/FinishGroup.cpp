@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kBarsASide = 7;
 constexpr float kWall = 0.1f;
-/// The zone stands in front of the cage, metres.
-constexpr Vec3 kZoneOffset{0, 0, 4};
+/// The zone stands in front of the cage, metres: far enough that the boss, placed 5 m to either side of the zone
+/// along the world's z, never stands inside the cage, whichever way the group is turned.
+constexpr Vec3 kZoneOffset{0, 0, 7.5f};
 constexpr Vec3 kZoneSize{4, 3, 4};
 
 void AddModel(Object& root, MeshData mesh) {

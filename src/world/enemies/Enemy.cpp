@@ -14,6 +14,8 @@
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
 #include "services/sound/EnemySoundManager.h"
+#include "world/enemies/AttackEvents.h"
+#include "world/enemies/EnemyParts.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/enemies/Steering.h"
 
@@ -26,9 +28,6 @@ constexpr float kTitanSpeedFactor = 2;
 constexpr const char* kJail = "Jail";
 constexpr const char* kHeadLayer = "Head";
 constexpr const char* kCharacterLayer = "Character";
-constexpr size_t kHitEffectChild = 0;
-constexpr size_t kDeathEffectChild = 1;
-constexpr size_t kRewardTextChild = 2;
 
 /// The middle of a character's capsule: the character controller's, or a plain capsule's.
 Vec3 BodyCentre(const Object& object) {
@@ -59,15 +58,13 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::FetchParts() {
-    Object& self = Owner();
-    if (self.ChildCount() > kRewardTextChild) {
-        hitEffect = self.Child(kHitEffectChild).Get<ParticleSystem>();
-        deathEffect = self.Child(kDeathEffectChild).Get<ParticleSystem>();
-        moneyTextUI = &self.Child(kRewardTextChild);
-    }
+    const EnemyParts parts = FindEnemyParts(Owner());
+    hitEffect = parts.hitEffect;
+    deathEffect = parts.deathEffect;
+    moneyTextUI = parts.moneyText;
     audioSource = Get<AudioSource>();
     soundManager = EnemySoundManager::Instance;
-    jailObject = self.OwnerScene().Find(kJail, true);
+    jailObject = Owner().OwnerScene().Find(kJail, true);
 }
 
 void Enemy::SetData(IEnemyTarget* hero, EnemySpawner& enemySpawner) {
@@ -136,15 +133,8 @@ void Enemy::Attack() {
 }
 
 bool Enemy::OnMessage(const Message& message) {
-    if (message.name == "Damage") {
-        Damage();
-        return true;
-    }
-    if (message.name == "NewAttack") {
-        NewAttack();
-        return true;
-    }
-    return false;
+    return AnswerAttackEvent(
+        message, [this] { Damage(); }, [this] { NewAttack(); });
 }
 
 void Enemy::Damage() {

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "services/sound/EnemySoundManager.h"
 #include "world/Finish.h"
+#include "world/enemies/DeathReward.h"
 #include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
 
@@ -15,15 +16,8 @@ namespace Wavebreak {
 
 namespace {
 
-constexpr float kDeathSoundLifetime = 2;
-constexpr float kRewardTextLifetime = 2;
 constexpr float kDeathEffectLifetime = 1.9f;
 constexpr int kRewardDivisor = 100;
-
-Label* RewardLabel(Object& text) {
-    if (text.ChildCount() == 0 || text.Child(0).ChildCount() == 0) return nullptr;
-    return text.Child(0).Child(0).Get<Label>();
-}
 
 }  // namespace
 
@@ -63,23 +57,12 @@ void Enemy::PayReward() {
     const int reward = _damage * _maxHealth / kRewardDivisor + 1;
     Finish::MoneyCount += reward;
     Finish::AllDamage += _maxHealth;
-
-    Object& voice = Owner().OwnerScene().CreateObject("Enemy Death Sound");
-    voice.transform.SetPosition(GetTransform().Position());
-    Ref<AudioSource> source = &voice.Add<AudioSource>();
-    if (soundManager) soundManager->PlayDeathSound(source);
-    Destroy(voice, kDeathSoundLifetime);
-
-    if (Object* text = moneyTextUI.Get()) {
-        LetGo(*text, kRewardTextLifetime);
-        text->SetActive(true);
-        if (Label* label = RewardLabel(*text)) label->SetText("+ " + std::to_string(reward) + " <sprite index=0>");
-    }
+    DeathReward::PlayVoice(Owner().OwnerScene(), GetTransform().Position(), soundManager.Get());
+    if (Object* text = moneyTextUI.Get()) DeathReward::ShowText(*text, reward);
 }
 
 void Enemy::LetGo(Object& part, float lifetime) {
-    part.SetParent(nullptr, true);
-    Destroy(part, lifetime);
+    DeathReward::LetGo(part, lifetime);
 }
 
 }  // namespace Wavebreak

@@ -23,6 +23,8 @@ const Vec3 kFarAway{50, 0, 0};
 /// A boss that only counts its intros and dies when told.
 class CountingBoss : public Copyable<CountingBoss>, public IBoss {
 public:
+    bool isActive() const override { return false; }
+    void SetIsActive(bool) override {}
     void SetFinish(Finish& owner) override { finish = owner; }
     void StartDemo(PlayerController*, Player&) override { ++intros; }
     Ref<Finish> finish;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "platform/Namespace.h"
+
+namespace Wavebreak {
+
+/// The boss templates a finish draws from, each registered by its boss's name ("DefaultBosses", "Scientist", "Skull",
+/// "GiantGMan", "CamouflageLeet") on the first call.
+std::vector<Engine::Template> BossTemplates();
+
+/// The melee boss: health and damage bases on the template, scaled by the game level when it is created.
+Engine::Template DefaultBossTemplate();
+/// The parasite-summoning boss, whose parasites are the wave enemies' parasite kind.
+Engine::Template ScientistTemplate();
+
+}  // namespace Wavebreak
