@@ -38,6 +38,9 @@ Routine VirtualCamera::Frame(Ref<VirtualCamera> self) {
 void VirtualCamera::Apply(Camera& camera) const {
     camera.fieldOfView = fieldOfView;
     camera.farClip = farClipPlane;
+    // This object's own offset lifts the view from where the rig put it, as the boss intro's rise does.
+    Transform& view = camera.GetTransform();
+    view.SetPosition(view.Position() + GetTransform().LocalPosition());
     if (lookAt) camera.GetTransform().LookAt(lookAt->transform.Position());
 }
 

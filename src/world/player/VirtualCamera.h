@@ -11,8 +11,8 @@ namespace Wavebreak {
 
 /// The level's target-framing camera. While its object is active it lends the scene's main camera its lens (field
 /// of view in degrees, far clip plane in metres) and, late in every frame after the rig has placed the main camera,
-/// turns that camera toward `lookAt`. Hiding the object hands the view back: the main camera gets the lens it had.
-/// Without a main camera it does nothing.
+/// moves that camera by this object's local position and turns it toward `lookAt`. Hiding the object hands the view
+/// back: the main camera gets the lens it had. Without a main camera it does nothing.
 class VirtualCamera : public Copyable<VirtualCamera> {
 public:
     float fieldOfView = 60;
