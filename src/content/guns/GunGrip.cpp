@@ -49,7 +49,7 @@ constexpr Vec3 kPistolCup{-0.04f, -0.025f, 0.02f};
 constexpr Vec3 kRightElbow{0.08f, -0.4f, -0.1f}, kLeftElbow{-0.1f, -0.4f, 0.05f};
 /// The pulled-back pose near a wall tips the barrel up this far.
 constexpr float kWallPitch = -55;
-// Fingers curl round the grip; the hero rig has no finger bones, so the angles only serve richer rigs.
+// Each finger joint and thumb joint bends this far round the grip and the fore-end.
 constexpr float kFingerCurl = 50, kThumbCurl = 20;
 
 /// The pose a hold prefers: the grip's height and side from the spine bone, and how much it dislikes reaching out.
@@ -155,11 +155,15 @@ struct Wrists {
     }
 };
 
+/// Where the left palm holds in the gun's frame.
+Vec3 SupportFor(const Hold& hold, float share, const Body& body) {
+    return hold.gun.oneHanded ? hold.grip.Centre() + kPistolCup * body.unit
+                              : Lerp(hold.grip.Centre(), hold.gun.support, share);
+}
+
 Wrists WristsFor(const Place& gun, const Hold& hold, float share, const Body& body) {
     const Quat rightTurn = gun.rotation * RightHandInGun(hold.grip);
-    const Vec3 support = hold.gun.oneHanded ? hold.grip.Centre() + kPistolCup * body.unit
-                                            : Lerp(hold.grip.Centre(), hold.gun.support, share);
-    const Vec3 point = gun.Apply(support);
+    const Vec3 point = gun.Apply(SupportFor(hold, share, body));
     return {WristFor(gun.Apply(hold.grip.Centre()), rightTurn, body),
             WristFor(point, LeftHandTurn(point, gun, body), body)};
 }
@@ -305,6 +309,18 @@ WeaponInfo GunHandSlot(GunKind kind, const HeroLook& look) {
 
 float GunSupportReach(GunKind kind, const HeroLook& look) {
     return SolveFor(kind, look).share;
+}
+
+Vec3 GunPalmPoint(const HeroLook& look) {
+    return BodyOf(look).palm;
+}
+
+Vec3 GunRightHold(GunKind kind) {
+    return GripOf(kind).Centre();
+}
+
+Vec3 GunLeftHold(GunKind kind, const HeroLook& look) {
+    return SupportFor(HoldOf(kind), GunSupportReach(kind, look), BodyOf(look));
 }
 
 }  // namespace Wavebreak
