@@ -102,10 +102,11 @@ TEST_F(GunHands, BothHandsReachTheirTargetsAndTheBarrelPointsAhead) {
     }
 }
 
-// Held, every finger joint is bent by the slot's angles about its own curl axis, so the fingertips close toward the
-// grip; with no gun the next frame leaves the fingers at rest.
-TEST_F(GunHands, FingersCloseRoundTheGripAndOpenWithoutAGun) {
+// Held, every finger joint is bent by the slot's angles about its own curl axis, once a frame however often the
+// bend is asked for, so the fingertips close toward the grip; with no gun the next frame leaves them at rest.
+TEST_F(GunHands, FingersCloseRoundTheGripOnceAFrameAndOpenWithoutAGun) {
     Spawn(0);
+    inventory->fingerPasses = 2;
     Kit::WeaponController& weapon = Take(GunKind::AK74);
     Frames(3);
     const Animator& animator = *controller->GetAnimator();
