@@ -96,6 +96,12 @@ CameraController& AttachHeroCamera(Engine::Object& hero, Controller& controller,
     rig.Controller = &controller;
     rig.CameraPosition = &eye;
     rig.CameraOffset = HeroCameraOffset(titan);
+    // Looks along the main camera; the rig zooms it and sends its picture to a scope while one is in hand.
+    Engine::Object& aim = scene.CreateObject("AimCamera", &object);
+    auto& aimCamera = aim.Add<Engine::Camera>();
+    aimCamera.fieldOfView = kFieldOfView;
+    aimCamera.nearClip = kNearClip;
+    rig.AimCamera = &aimCamera;
     object.SetActive(true);
     return rig;
 }

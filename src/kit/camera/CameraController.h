@@ -177,6 +177,7 @@ private:
     void EaseDepth(Engine::Camera& camera, float target, float speed, float dt) const;
     void ShowAimTexture(const WeaponController& weapon, float speed, float dt);
     void FadeAimPlaceholder(UIManager& hud, float target, float dt);
+    void DrawScope(const WeaponController& weapon);
     bool HideCrosshairWhilePaused(UIManager& hud);
     bool CrosshairWanted(const WeaponController* weapon) const;
     bool WeaponAllowsCrosshair(const WeaponController* weapon) const;

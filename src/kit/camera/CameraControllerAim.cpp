@@ -14,6 +14,7 @@
 #include "kit/hud/UIManager.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/inventory/InventoryManager.h"
 #include "kit/minimap/MinimapImages.h"
 #include "kit/weapons/WeaponController.h"
 
@@ -27,6 +28,8 @@ constexpr float kRotationTolerance = 0.1f;
 constexpr float kAimTextureDelay = 0.1f;
 /// Past this opacity the aim texture replaces the HUD; at this one it is hidden.
 constexpr float kHudSwapOpacity = 0.5f, kHiddenOpacity = 0.05f;
+/// The scope's zoom closes this share of the way to its depth each frame.
+constexpr float kScopeZoomShare = 0.5f;
 
 float Share(float rate, float dt) {
     return std::clamp(rate * dt, 0.0f, 1.0f);
@@ -139,12 +142,23 @@ void CameraController::DisableAimTextures() {
             Show(hud->rightFillImageComponent.Get(), false);
         }
     }
-    // The scope picture is drawn by the inventory into its own texture; without a scope the aim camera gives the
-    // screen back.
-    if (!weapon->useScope && AimCamera && AimCamera->Owner().ActiveSelf()) {
+    if (weapon->useScope)
+        DrawScope(*weapon);
+    else if (AimCamera && AimCamera->Owner().ActiveSelf()) {
+        // Without a scope the aim camera gives the screen back.
         AimCamera->targetTexture = nullptr;
         AimCamera->Owner().SetActive(false);
     }
+}
+
+// The aim camera looks along the main one, zoomed to the scope's depth, and draws into the inventory's scope
+// picture, which the scope's screen on the weapon shows.
+void CameraController::DrawScope(const WeaponController& weapon) {
+    if (!AimCamera) return;
+    if (!AimCamera->Owner().ActiveSelf()) AimCamera->Owner().SetActive(true);
+    AimCamera->fieldOfView += (weapon.scopeDepth - AimCamera->fieldOfView) * kScopeZoomShare;
+    const auto* inventory = dynamic_cast<const InventoryManager*>(Inventory());
+    AimCamera->targetTexture = inventory ? inventory->ScopeScreenTexture : nullptr;
 }
 
 void CameraController::FadeAimPlaceholder(UIManager& hud, float target, float dt) {
