@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GunAimScene.h"
+#include "OffscreenView.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
@@ -13,9 +14,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
 
 namespace Wavebreak::InventoryTests {
 namespace {
@@ -32,20 +30,9 @@ class GunAimPictures : public GunAim {
 protected:
     void SetUp() override {
         GunAim::SetUp();
-        RenderSettings::Current() = RenderSettings{};
-        Window::Settings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.vsync = false;
         std::string error;
-        window = Window::Open(settings, error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<Renderer>(*window);
+        ASSERT_TRUE(view.Open(kWidth, kHeight, error)) << error;
         Scenes::Active().CreateObject("Sun").Add<Light>().Owner().transform.SetEulerAngles({50, 30, 0});
-    }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
     }
     /// Posts down range, so the crosshair has something to cover; a titan's stand five times as far and as tall.
     void AddPosts(float scale) {
@@ -60,11 +47,10 @@ protected:
     /// One view into a pane of the sheet, three across and two down; the rig's views get a cross where the
     /// crosshair sits.
     void Pane(Pixels& sheet, int column, int row, bool mark) {
-        renderer->Render();
-        const Pixels view = renderer->ReadPixels();
+        const Pixels drawn = view.Draw();
         const int ox = column * kWidth / 2, oy = (1 - row) * kHeight / 2;
         for (int y = 0; y < kHeight / 2; ++y)
-            for (int x = 0; x < kWidth / 2; ++x) sheet.Set(ox + x, oy + y, view.At(x * 2, y * 2));
+            for (int x = 0; x < kWidth / 2; ++x) sheet.Set(ox + x, oy + y, drawn.At(x * 2, y * 2));
         if (!mark) return;
         const int cx = ox + kWidth / 4, cy = oy + kHeight / 4;
         for (int d = -kMarkHalf; d <= kMarkHalf; ++d) {
@@ -90,8 +76,7 @@ protected:
         Destroy(close);
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
+    OffscreenView view;
 };
 
 TEST_F(GunAimPictures, DISABLED_StandingWalkingAimedAndTheHands) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "../inventory/InventoryScene.h"
+#include "OffscreenView.h"
 
 #include "content/guns/GunTemplates.h"
 #include "engine/math/Math.h"
@@ -12,9 +13,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "kit/camera/CameraController.h"
 
@@ -26,6 +24,8 @@ using namespace Engine;
 constexpr Color kTargetColor{1, 0, 0, 1};
 constexpr float kTargetDistance = 12;
 constexpr int kWidth = 320, kHeight = 180;
+/// The close camera stands this far behind the eyepiece.
+constexpr float kCloseBehind = 0.06f;
 
 class Scope : public InventoryScene {
 protected:
@@ -66,15 +66,9 @@ TEST_F(Scope, AimingTheSniperZoomsTheAimCameraIntoTheScopePictureWithoutARendere
 // Drawn: a red board where the crosshair points fills the zoomed picture, so the eyepiece's screen, seen from
 // close behind it, shows red where it would be white without a picture.
 TEST_F(Scope, TheEyepieceShowsTheZoomedPictureWhenDrawn) {
-    RenderSettings::Current() = RenderSettings{};
-    Window::Settings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.vsync = false;
+    OffscreenView screen;
     std::string error;
-    auto window = Window::Open(settings, error);
-    ASSERT_TRUE(window) << error;
-    auto renderer = std::make_unique<Renderer>(*window);
+    ASSERT_TRUE(screen.Open(kWidth, kHeight, error)) << error;
     Scenes::Active().CreateObject("Sun").Add<Light>().Owner().transform.SetEulerAngles({50, 30, 0});
 
     Kit::WeaponController& weapon = AimTheSniper();
@@ -92,12 +86,10 @@ TEST_F(Scope, TheEyepieceShowsTheZoomedPictureWhenDrawn) {
     Object& close = Scenes::Active().CreateObject("Close Camera");
     auto& camera = close.Add<Camera>();
     camera.nearClip = 0.01f;
-    const Transform& screen = weapon.ScopeScreen->transform;
-    const Vec3 back = -weapon.GetTransform().Forward();
-    close.transform.SetPosition(screen.Position() + back * 0.06f);
-    close.transform.LookAt(screen.Position());
-    renderer->Render();
-    const Pixels pixels = renderer->ReadPixels();
+    const Vec3 lens = weapon.ScopeScreen->transform.Position();
+    close.transform.SetPosition(lens - weapon.GetTransform().Forward() * kCloseBehind);
+    close.transform.LookAt(lens);
+    const Pixels pixels = screen.Draw();
     const Color middle = pixels.At(kWidth / 2, kHeight / 2);
     EXPECT_GT(middle.r, 0.8f);
     EXPECT_LT(middle.g, 0.3f);
