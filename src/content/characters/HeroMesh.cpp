@@ -49,7 +49,7 @@ void DressLegs(Dresser& d, const HeroLook& look) {
     }
 }
 
-/// One finger joint's block, from its joint toward the next one (or `tip` metres down the last joint's way).
+/// One block on a finger joint, from the joint to `to`.
 void Phalanx(Dresser& d, HumanBone joint, Vec3 to, float thickness, float width, Vec3 shift, Color color) {
     const Vec3 from = d.Place(joint);
     const float length = Distance(from, to);
@@ -58,13 +58,13 @@ void Phalanx(Dresser& d, HumanBone joint, Vec3 to, float thickness, float width,
           EulerAngles(turn));
 }
 
-/// A chain of three joints from `proximal`; the tip block runs on the way the middle joint points.
+/// A finger of three joints from `proximal` in two blocks: the first to the middle joint, the second from there to
+/// the fingertip, so the finger curls by its first two joints at the cost of one block less.
 void Chain(Dresser& d, HumanBone proximal, float thickness, float width, Vec3 shift, Color color) {
     const auto at = [&](int step) { return d.Place(static_cast<HumanBone>(static_cast<int>(proximal) + step)); };
     const Vec3 tip = at(2) + Normalized(at(2) - at(1)) * (kFingertip * d.Unit());
-    for (int j = 0; j < 3; ++j)
-        Phalanx(d, static_cast<HumanBone>(static_cast<int>(proximal) + j), j < 2 ? at(j + 1) : tip, thickness, width,
-                shift, color);
+    Phalanx(d, proximal, at(1), thickness, width, shift, color);
+    Phalanx(d, static_cast<HumanBone>(static_cast<int>(proximal) + 1), tip, thickness, width, shift, color);
 }
 
 /// The index finger and the thumb on their own, the other three fingers as one block that the middle finger's

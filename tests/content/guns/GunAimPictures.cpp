@@ -3,6 +3,7 @@
 // the skin in WAVEBREAK_SKIN (titans are shown five times as large).
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 
 #include "GunAimScene.h"
@@ -23,6 +24,7 @@ using namespace Engine;
 constexpr int kWidth = 640, kHeight = 360;
 constexpr int kMarkHalf = 6;
 constexpr int kWalkFrames = 60;
+constexpr float kCloseNear = 0.01f;
 constexpr int kPosts = 5;
 constexpr float kPostSpacing = 3, kPostHeight = 1.5f, kPostDistance = 30;
 
@@ -44,7 +46,7 @@ protected:
             mark.transform.SetPosition(Vec3{float(i - kPosts / 2) * kPostSpacing, kPostHeight, kPostDistance} * scale);
         }
     }
-    /// One view into a pane of the sheet, three across and two down; the rig's views get a cross where the
+    /// One view into a pane of the sheet, four across and two down; the rig's views get a cross where the
     /// crosshair sits.
     void Pane(Pixels& sheet, int column, int row, bool mark) {
         const Pixels drawn = view.Draw();
@@ -58,23 +60,43 @@ protected:
             sheet.Set(cx, cy + d, Color{1, 0, 1, 1});
         }
     }
-    /// The rig's view, then a close one on the hands from the gun's right, a little below and ahead.
-    void Column(Pixels& sheet, int column, const Kit::WeaponController& weapon, float scale) {
-        Pane(sheet, column, 0, true);
+    /// Views from a camera of its own, with the rig's switched off meanwhile: `place` puts it for each pane.
+    template <typename Place>
+    void OwnViews(Pixels& sheet, int column, std::initializer_list<int> rows, Place place) {
         Object& close = Scenes::Active().CreateObject("Close Camera");
-        auto& camera = close.Add<Camera>();
-        camera.nearClip = 0.01f;
+        close.Add<Camera>().nearClip = kCloseNear;
         rig->Camera->SetEnabled(false);
-        const Transform& gun = weapon.GetTransform();
-        const Vec3 hands = (controller->BodyObjects.RightHand->transform.Position() +
-                            controller->BodyObjects.LeftHand->transform.Position()) *
-                           0.5f;
-        close.transform.SetPosition(hands + (gun.Right() * 0.7f - gun.Up() * 0.1f + gun.Forward() * 0.2f) * scale);
-        close.transform.LookAt(hands);
-        Pane(sheet, column, 1, false);
+        for (int row : rows) {
+            place(close.transform, row);
+            Pane(sheet, column, row, false);
+        }
         rig->Camera->SetEnabled(true);
         Destroy(close);
     }
+    /// The rig's view, then a close one on the hands from the gun's right, a little below and ahead.
+    void Column(Pixels& sheet, int column, const Kit::WeaponController& weapon, float scale) {
+        Pane(sheet, column, 0, true);
+        OwnViews(sheet, column, {1}, [&](Transform& camera, int) {
+            const Transform& gun = weapon.GetTransform();
+            const Vec3 hands = (RightHand() + LeftHand()) * 0.5f;
+            camera.SetPosition(hands + (gun.Right() * 0.7f - gun.Up() * 0.1f + gun.Forward() * 0.2f) * scale);
+            camera.LookAt(hands);
+        });
+    }
+    /// Each hand on its own from the side its fingertips close on: the right hand from the gun's left, the left
+    /// hand from its right.
+    void Fingers(Pixels& sheet, int column, const Kit::WeaponController& weapon, float scale) {
+        OwnViews(sheet, column, {0, 1}, [&](Transform& camera, int row) {
+            const Transform& gun = weapon.GetTransform();
+            const bool right = row == 0;
+            const Vec3 hand = right ? RightHand() : LeftHand();
+            const Vec3 out = gun.Right() * (right ? -1.0f : 1.0f);
+            camera.SetPosition(hand + (out * 0.25f - gun.Up() * 0.06f + gun.Forward() * 0.08f) * scale);
+            camera.LookAt(hand);
+        });
+    }
+    Vec3 RightHand() const { return controller->BodyObjects.RightHand->transform.Position(); }
+    Vec3 LeftHand() const { return controller->BodyObjects.LeftHand->transform.Position(); }
 
     OffscreenView view;
 };
@@ -88,7 +110,7 @@ TEST_F(GunAimPictures, DISABLED_StandingWalkingAimedAndTheHands) {
     for (int k = 0; k < kGunKinds; ++k) {
         const auto kind = static_cast<GunKind>(k);
         Kit::WeaponController& weapon = Hold(kind, skin, scale);
-        Pixels sheet = Pixels::Filled(kWidth * 3 / 2, kHeight, kBlack);
+        Pixels sheet = Pixels::Filled(kWidth * 2, kHeight, kBlack);
         Column(sheet, 0, weapon, scale);
         Input::InjectKey("W", true);
         Frames(kWalkFrames);
@@ -98,6 +120,7 @@ TEST_F(GunAimPictures, DISABLED_StandingWalkingAimedAndTheHands) {
         weapon.Aim(false, false, false);
         Frames(kSettleFrames);
         Column(sheet, 2, weapon, scale);
+        Fingers(sheet, 3, weapon, scale);
         const std::string name = std::string(BuildGunModel(kind).name) + "_skin" + std::to_string(skin) + ".png";
         EXPECT_TRUE(sheet.SavePng(std::filesystem::path(folder ? folder : ".") / name));
         Destroy(*hero);

@@ -77,12 +77,12 @@ TEST_F(GunHoldPictures, DISABLED_HeroHoldingEachGun) {
         side.transform.SetPosition(chest + Vec3{1.6f, 0.1f, 0.9f} * scale);
         side.transform.LookAt(chest + Vec3{0, -0.1f, 0.2f} * scale);
         Save(name + "_side", false);
-        // Close on each hand from its own side, to see the fingers round the grip and the fore-end.
         const Transform& gun = weapon.GetTransform();
         for (const bool right : {true, false}) {
             const Vec3 hand = right ? RightHand() : LeftHand();
-            const Vec3 out = gun.Right() * (right ? 1.0f : -1.0f);
-            side.transform.SetPosition(hand + (out * 0.35f - gun.Up() * 0.08f + gun.Forward() * 0.12f) * scale);
+            // Each hand from the side its fingertips close on: the right from the gun's left, the left from its right.
+            const Vec3 out = gun.Right() * (right ? -1.0f : 1.0f);
+            side.transform.SetPosition(hand + (out * 0.3f - gun.Up() * 0.08f + gun.Forward() * 0.1f) * scale);
             side.transform.LookAt(hand);
             Save(name + (right ? "_right" : "_left"), false);
         }
