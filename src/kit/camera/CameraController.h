@@ -178,6 +178,7 @@ private:
     void ShowAimTexture(const WeaponController& weapon, float speed, float dt);
     void FadeAimPlaceholder(UIManager& hud, float target, float dt);
     void DrawScope(const WeaponController& weapon);
+    void StopAimCamera();
     bool HideCrosshairWhilePaused(UIManager& hud);
     bool CrosshairWanted(const WeaponController* weapon) const;
     bool WeaponAllowsCrosshair(const WeaponController* weapon) const;

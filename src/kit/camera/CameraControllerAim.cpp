@@ -125,7 +125,11 @@ void CameraController::ShowAimTexture(const WeaponController& weapon, float spee
 
 void CameraController::DisableAimTextures() {
     WeaponController* weapon = Weapon();
-    if (!weapon) return;
+    if (!weapon) {
+        // A scope put away with no other weapon in hand would leave the aim camera drawing its picture.
+        StopAimCamera();
+        return;
+    }
     UIManager* hud = Hud();
     Image* placeholder = hud ? hud->CharacterUI.aimPlaceholder.Get() : nullptr;
     if (placeholder && placeholder->Owner().ActiveSelf() && weapon->useAimTexture) {
@@ -144,11 +148,15 @@ void CameraController::DisableAimTextures() {
     }
     if (weapon->useScope)
         DrawScope(*weapon);
-    else if (AimCamera && AimCamera->Owner().ActiveSelf()) {
-        // Without a scope the aim camera gives the screen back.
-        AimCamera->targetTexture = nullptr;
-        AimCamera->Owner().SetActive(false);
-    }
+    else
+        StopAimCamera();
+}
+
+// Without a scope the aim camera gives the screen back and rests.
+void CameraController::StopAimCamera() {
+    if (!AimCamera || !AimCamera->Owner().ActiveSelf()) return;
+    AimCamera->targetTexture = nullptr;
+    AimCamera->Owner().SetActive(false);
 }
 
 // The aim camera looks along the main one, zoomed to the scope's depth, and draws into the inventory's scope

@@ -56,11 +56,18 @@ TEST_F(Scope, AimingTheSniperZoomsTheAimCameraIntoTheScopePictureWithoutARendere
     EXPECT_TRUE(aim.Owner().ActiveInHierarchy());
     EXPECT_EQ(aim.targetTexture, picture);
     EXPECT_NEAR(aim.fieldOfView, weapon.scopeDepth, 0.01f);
-    // A gun without a scope gives the screen back.
+    // A gun without a scope gives the screen back, and so do empty hands.
     weapon.useScope = false;
     Frames(1);
     EXPECT_FALSE(aim.Owner().ActiveSelf());
     EXPECT_EQ(aim.targetTexture, nullptr);
+    weapon.useScope = true;
+    Frames(1);
+    ASSERT_TRUE(aim.Owner().ActiveSelf());
+    inventory->DropWeapon(false);
+    Frames(2);
+    EXPECT_EQ(inventory->WeaponController.Get(), nullptr);
+    EXPECT_FALSE(aim.Owner().ActiveSelf());
 }
 
 // Drawn: a red board where the crosshair points fills the zoomed picture, so the eyepiece's screen, seen from
