@@ -96,7 +96,8 @@ void AddLeg(Skeleton& skeleton, int hips, float side, float unit, const BodyProp
                  left ? HumanBone::LeftToes : HumanBone::RightToes);
 }
 
-void AddArm(Skeleton& skeleton, int chest, float side, float unit, const BodyProportions& body, bool left) {
+void AddArm(Skeleton& skeleton, int chest, float side, float unit, const BodyProportions& body, bool left,
+            Fingers fingers) {
     const float arm = unit * body.armLength;
     const float reach = body.shoulderWidth / 2 - kClavicle * unit;
     const int shoulder = skeleton.Add(left ? "LeftShoulder" : "RightShoulder", chest,
@@ -108,7 +109,7 @@ void AddArm(Skeleton& skeleton, int chest, float side, float unit, const BodyPro
                                    left ? HumanBone::LeftLowerArm : HumanBone::RightLowerArm);
     const int hand = skeleton.Add(left ? "LeftHand" : "RightHand", lower, At(0, -kForearm * arm, 0),
                                   left ? HumanBone::LeftHand : HumanBone::RightHand);
-    AddFingers(skeleton, hand, side, unit, left);
+    if (fingers == Fingers::Jointed) AddFingers(skeleton, hand, side, unit, left);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ float AnkleHeight(const BodyProportions& body) {
     return kAnkle * body.height / kDefaultHeight;
 }
 
-std::shared_ptr<const Skeleton> HumanoidSkeleton(const BodyProportions& body) {
+std::shared_ptr<const Skeleton> HumanoidSkeleton(const BodyProportions& body, Fingers fingers) {
     const float unit = body.height / kDefaultHeight;
     const float hipsHeight = (kAnkle + kHipDrop) * unit + (kThigh + kShin) * unit * body.legLength;
     auto skeleton = std::make_shared<Skeleton>();
@@ -126,8 +127,8 @@ std::shared_ptr<const Skeleton> HumanoidSkeleton(const BodyProportions& body) {
     const int chest = skeleton->Add("Chest", spine, At(0, kChest * unit, 0), HumanBone::Chest);
     const int neck = skeleton->Add("Neck", chest, At(0, kNeck * unit, 0), HumanBone::Neck);
     skeleton->Add("Head", neck, At(0, kHeadJoint * unit * body.headSize, 0), HumanBone::Head);
-    AddArm(*skeleton, chest, -1, unit, body, true);
-    AddArm(*skeleton, chest, 1, unit, body, false);
+    AddArm(*skeleton, chest, -1, unit, body, true, fingers);
+    AddArm(*skeleton, chest, 1, unit, body, false, fingers);
     AddLeg(*skeleton, hips, -1, unit, body, true);
     AddLeg(*skeleton, hips, 1, unit, body, false);
     return skeleton;
