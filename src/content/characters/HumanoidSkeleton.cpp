@@ -43,6 +43,8 @@ constexpr Finger kFingers[] = {{HumanBone::RightIndexProximal, HumanBone::LeftIn
 constexpr float kPhalanges[] = {0.035f, 0.027f};  // proximal to intermediate, intermediate to distal
 constexpr Vec3 kThumbBase{0.012f, -0.02f, 0.03f};
 constexpr Vec3 kThumbJoints[] = {{0.012f, -0.03f, 0.012f}, {0, -0.026f, 0.004f}};
+// A hand at rest is a little closed, each finger joint by the first and each thumb joint by the second, in degrees.
+constexpr float kFingerRest = 15, kThumbRest = 8;
 
 BoneLocal At(float x, float y, float z) {
     return BoneLocal{{x, y, z}};
@@ -59,14 +61,16 @@ Quat FingerFrame(bool left) {
 }
 
 /// One finger of three joints from `base` in the hand's frame; the first joint hangs from the hand, the others from
-/// the joint before, each in its parent's turned frame.
-void AddFinger(Skeleton& skeleton, int hand, HumanBone proximal, Vec3 base, const Vec3 (&joints)[2], bool left) {
+/// the joint before, each in its parent's turned frame and each closed by `rest` degrees.
+void AddFinger(Skeleton& skeleton, int hand, HumanBone proximal, Vec3 base, const Vec3 (&joints)[2], bool left,
+               float rest) {
     const Quat frame = FingerFrame(left);
-    int parent = skeleton.Add(std::string(HumanBoneName(proximal)), hand, BoneLocal{base, frame}, proximal);
+    const Quat closed = AngleAxis(rest, Vec3{1, 0, 0});
+    int parent = skeleton.Add(std::string(HumanBoneName(proximal)), hand, BoneLocal{base, frame * closed}, proximal);
     for (int j = 0; j < 2; ++j) {
         const HumanBone bone = Next(proximal, j + 1);
-        parent = skeleton.Add(std::string(HumanBoneName(bone)), parent,
-                              BoneLocal{Inverse(frame) * joints[j], kIdentity}, bone);
+        parent =
+            skeleton.Add(std::string(HumanBoneName(bone)), parent, BoneLocal{Inverse(frame) * joints[j], closed}, bone);
     }
 }
 
@@ -75,12 +79,12 @@ void AddFingers(Skeleton& skeleton, int hand, float side, float unit, bool left)
         const float spacing = finger.length * unit;
         const Vec3 joints[2] = {Vec3{0, -kPhalanges[0] * spacing, 0}, Vec3{0, -kPhalanges[1] * spacing, 0}};
         AddFinger(skeleton, hand, left ? finger.left : finger.right, Vec3{0, -kKnuckles, finger.across} * unit, joints,
-                  left);
+                  left, kFingerRest);
     }
     const Vec3 thumb[2] = {Vec3{-side * kThumbJoints[0].x, kThumbJoints[0].y, kThumbJoints[0].z} * unit,
                            Vec3{-side * kThumbJoints[1].x, kThumbJoints[1].y, kThumbJoints[1].z} * unit};
     AddFinger(skeleton, hand, left ? HumanBone::LeftThumbProximal : HumanBone::RightThumbProximal,
-              Vec3{-side * (kThumbBase.x + kPalmFace), kThumbBase.y, kThumbBase.z} * unit, thumb, left);
+              Vec3{-side * (kThumbBase.x + kPalmFace), kThumbBase.y, kThumbBase.z} * unit, thumb, left, kThumbRest);
 }
 
 void AddLeg(Skeleton& skeleton, int hips, float side, float unit, const BodyProportions& body, bool left) {
