@@ -45,6 +45,8 @@ TEST_F(HeroGraph, NamesEveryParameterAndSlotTheGameUses) {
         {"RightFoot", ParameterType::Float},
         {"LeftFoot", ParameterType::Float},
         {"AnimatorMultiplier", ParameterType::Float},
+        {"RunAnimationMultiplier", ParameterType::Float},
+        {"AimAnimationSpeed", ParameterType::Float},
         {"State", ParameterType::Int},
         {"Hand State", ParameterType::Int},
         {"Move", ParameterType::Bool},
@@ -174,6 +176,35 @@ TEST_F(HeroGraph, ReloadRunsOnTheUpperBodyAndTellsItsEnd) {
     const auto steps = std::count(listener.heard.begin(), listener.heard.end(), "PlayStepSound");
     EXPECT_GE(steps, 6);  // about four a second at a walk
     EXPECT_LE(steps, 10);
+}
+
+// The weapon's paces: the run plays at "RunAnimationMultiplier", and the idle of the upper body and the hands holds
+// still at an "AimAnimationSpeed" of 0 while the whole body keeps breathing.
+TEST_F(HeroGraph, TheWeaponSetsTheRunPaceAndHoldsTheAimedIdle) {
+    for (int layer : {1, 2}) animator.SetLayerWeight(layer, 1);
+    Play(0.5f);
+    const auto time = [&](HeroLayer layer) {
+        return animator.GetCurrentStateInfo(static_cast<int>(layer)).normalizedTime;
+    };
+    animator.SetFloat("AimAnimationSpeed", 0);
+    const float upper = time(HeroLayer::UpperBody), hands = time(HeroLayer::Hands), body = time(HeroLayer::FullBody);
+    Play(0.5f);
+    EXPECT_EQ(time(HeroLayer::UpperBody), upper);
+    EXPECT_EQ(time(HeroLayer::Hands), hands);
+    EXPECT_GT(time(HeroLayer::FullBody), body);
+
+    animator.SetBool("Move", true);
+    animator.SetBool("Sprint", true);
+    Play(0.5f);
+    ASSERT_EQ(State(HeroLayer::UpperBody), "Run");
+    float paced[2];
+    for (int i = 0; i < 2; ++i) {
+        animator.SetFloat("RunAnimationMultiplier", i == 0 ? 1.0f : 1.5f);
+        const float start = time(HeroLayer::UpperBody);
+        Play(0.2f);
+        paced[i] = time(HeroLayer::UpperBody) - start;
+    }
+    EXPECT_NEAR(paced[1] / paced[0], 1.5f, 0.05f);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(HumanoidSkeleton, FitsEveryBody) {
         {"woman", {.height = 1.68f, .shoulderWidth = 0.36f, .hipWidth = 0.21f, .legLength = 1.04f, .headSize = 0.95f}},
     };
     for (const BodyCase& c : cases) {
-        const auto skeleton = HumanoidSkeleton(c.body);
+        const auto skeleton = HumanoidSkeleton(c.body, Fingers::Jointed);
         for (int bone = 0; bone <= static_cast<int>(HumanBone::RightToes); ++bone)
             EXPECT_GE(skeleton->Find(static_cast<HumanBone>(bone)), 0) << c.label << " " << bone;
         const std::vector<Vec3> at = BonePositions(*skeleton, skeleton->BindPose());
@@ -53,7 +53,7 @@ TEST(HumanoidSkeleton, FitsEveryBody) {
 TEST(HeroModel, EverySkinIsNearTheBudgetAndRigidlyBoundToNearbyBones) {
     ASSERT_EQ(HeroLooks().size(), static_cast<size_t>(kSkinCount));
     for (const HeroLook& look : HeroLooks()) {
-        const auto skeleton = HumanoidSkeleton(look.body);
+        const auto skeleton = HumanoidSkeleton(look.body, Fingers::Jointed);
         const MeshData mesh = BuildHeroMesh(look, *skeleton);
         EXPECT_GT(mesh.TriangleCount(), 700u) << look.name;
         EXPECT_LT(mesh.TriangleCount(), 1400u) << look.name;
@@ -84,7 +84,7 @@ struct Silhouette {
 };
 
 Silhouette SilhouetteOf(const HeroLook& look) {
-    const auto skeleton = HumanoidSkeleton(look.body);
+    const auto skeleton = HumanoidSkeleton(look.body, Fingers::Jointed);
     const MeshData mesh = BuildHeroMesh(look, *skeleton);
     const int head = skeleton->Find(HumanBone::Head);
     Silhouette s;

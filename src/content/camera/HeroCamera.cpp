@@ -40,7 +40,7 @@ constexpr CameraSet kTitanSet{
     .normal = {2.0f, 1.0f, -8.0f},
     .aim = {2.6f, 0.6f, -4.0f},
     .rotation = {15, 0, 0},
-    .lookAtOffset = {0, 0, 0},
+    .lookAtOffset = {0, -2.5f, 0},
 };
 /// The eye point on the head bone: just in front of the camera head's lens, so the view looks out through it.
 constexpr Engine::Vec3 kEyeOnHead{0, 0.1f, 0.33f};
@@ -72,6 +72,8 @@ Controller& AddHeroController(Engine::Object& hero, int skin) {
     auto bone = [&](HumanBone role) { return bones.at(size_t(rig.skeleton->Find(role))); };
     auto& controller = hero.Add<Controller>();
     controller.characterAnimatorController = rig.graph;
+    // Guns keep a hand pose for each skin's body under the skin's number.
+    controller.characterTag = skin;
     controller.BodyObjects.Hips = bone(HumanBone::Hips);
     controller.BodyObjects.TopBody = bone(HumanBone::Spine);
     controller.BodyObjects.Head = bone(HumanBone::Head);
@@ -96,6 +98,12 @@ CameraController& AttachHeroCamera(Engine::Object& hero, Controller& controller,
     rig.Controller = &controller;
     rig.CameraPosition = &eye;
     rig.CameraOffset = HeroCameraOffset(titan);
+    // Looks along the main camera; the rig zooms it and sends its picture to a scope while one is in hand.
+    Engine::Object& aim = scene.CreateObject("AimCamera", &object);
+    auto& aimCamera = aim.Add<Engine::Camera>();
+    aimCamera.fieldOfView = kFieldOfView;
+    aimCamera.nearClip = kNearClip;
+    rig.AimCamera = &aimCamera;
     object.SetActive(true);
     return rig;
 }

@@ -39,7 +39,7 @@ const HeroRig& HeroRigOf(int skin) {
     auto found = rigs.find(index);
     if (found != rigs.end()) return found->second;
     HeroRig rig;
-    rig.skeleton = HumanoidSkeleton(HeroLooks()[static_cast<size_t>(index)].body);
+    rig.skeleton = HumanoidSkeleton(HeroLooks()[static_cast<size_t>(index)].body, Fingers::Jointed);
     rig.clips = BuildHeroClips(*rig.skeleton);
     rig.graph = HeroAnimatorGraph(rig.clips);
     return rigs.emplace(index, std::move(rig)).first->second;

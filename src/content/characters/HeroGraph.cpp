@@ -13,7 +13,8 @@ void AddParameters(AnimatorController& graph) {
     for (const char* name :
          {"Horizontal", "Vertical", "Angle", "CameraAngle", "FallingHeight", "RightFoot", "LeftFoot"})
         graph.parameters.push_back({name, ParameterType::Float, 0});
-    for (const char* name : {"Speed Devider", "AnimatorMultiplier"})
+    // The weapon sets the last two as it aims: the run clip's pace, and the upper body's idle, held still at 0.
+    for (const char* name : {"Speed Devider", "AnimatorMultiplier", "RunAnimationMultiplier", "AimAnimationSpeed"})
         graph.parameters.push_back({name, ParameterType::Float, 1});
     for (const char* name : {"Move",
                              "MoveButtonHasPressed",

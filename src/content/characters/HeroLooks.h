@@ -63,8 +63,8 @@ struct HeroLook {
 /// Every hero's look, indexed by skin: 27 rows in the order of the skin numbers.
 std::span<const HeroLook> HeroLooks();
 
-/// The hero's skinned mesh in the bind pose of `skeleton` (built from `look.body`): box, lathe and capsule parts,
-/// each bound wholly to one bone, in the vertex colours.
+/// The hero's skinned mesh in the bind pose of `skeleton` (built from `look.body` with jointed fingers): box, lathe
+/// and capsule parts, each bound wholly to one bone, in the vertex colours.
 Engine::MeshData BuildHeroMesh(const HeroLook& look, const Engine::Skeleton& skeleton);
 
 }  // namespace Wavebreak

@@ -15,6 +15,13 @@ constexpr float kThighRadius = 0.08f;
 constexpr float kShinRadius = 0.062f;
 constexpr float kUpperArmRadius = 0.058f;
 constexpr float kForearmRadius = 0.05f;
+// The hand: a palm block from the wrist to the knuckles, fingers of blocks on their joints.
+constexpr Vec3 kPalm{0.045f, 0.08f, 0.085f};
+constexpr float kPalmMiddle = 0.045f;
+constexpr float kFingertip = 0.02f;
+constexpr float kFingerThickness = 0.02f, kFingerWidth = 0.02f, kThumbBulk = 1.15f;
+// The middle, ring and little fingers' block, and how far its middle lies from the middle finger's joints.
+constexpr float kRestWidth = 0.056f, kRestShift = -0.019f;
 constexpr float kHipsOverJoints = 0.16f;  // the hips block is this much wider than the hip joints
 // The chest block is this much narrower than the shoulder joints, times the limbs' bulk, so the arms keep clear.
 constexpr float kChestUnderSpan = 0.1f;
@@ -42,13 +49,47 @@ void DressLegs(Dresser& d, const HeroLook& look) {
     }
 }
 
+/// One block on a finger joint, from the joint to `to`.
+void Phalanx(Dresser& d, HumanBone joint, Vec3 to, float thickness, float width, Vec3 shift, Color color) {
+    const Vec3 from = d.Place(joint);
+    const float length = Distance(from, to);
+    const Quat turn = FromToRotation(Vec3{0, -1, 0}, to - from);
+    d.Put(joint, Shape::Box(Vec3{thickness, length, width}, Flat(color)), ((to - from) * 0.5f) / d.Unit() + shift,
+          EulerAngles(turn));
+}
+
+/// A finger of three joints from `proximal` in two blocks: the first to the middle joint, the second from there to
+/// the fingertip, so the finger curls by its first two joints at the cost of one block less.
+void Chain(Dresser& d, HumanBone proximal, float thickness, float width, Vec3 shift, Color color) {
+    const auto at = [&](int step) { return d.Place(static_cast<HumanBone>(static_cast<int>(proximal) + step)); };
+    const Vec3 tip = at(2) + Normalized(at(2) - at(1)) * (kFingertip * d.Unit());
+    Phalanx(d, proximal, at(1), thickness, width, shift, color);
+    Phalanx(d, static_cast<HumanBone>(static_cast<int>(proximal) + 1), tip, thickness, width, shift, color);
+}
+
+/// The index finger and the thumb on their own, the other three fingers as one block that the middle finger's
+/// joints carry (their own bones bend alike, so the block curls with them).
+void DressFingers(Dresser& d, const HeroLook& look, bool left) {
+    const float h = look.bulk.hands;
+    const Color skin = look.colors.skin;
+    const float thick = kFingerThickness * h * d.Unit();
+    Chain(d, left ? HumanBone::LeftIndexProximal : HumanBone::RightIndexProximal, thick, kFingerWidth * h * d.Unit(),
+          Vec3{0}, skin);
+    Chain(d, left ? HumanBone::LeftMiddleProximal : HumanBone::RightMiddleProximal, thick, kRestWidth * h * d.Unit(),
+          Vec3{0, 0, kRestShift}, skin);
+    const HumanBone thumb = left ? HumanBone::LeftThumbIntermediate : HumanBone::RightThumbIntermediate;
+    const HumanBone thumbTip = left ? HumanBone::LeftThumbDistal : HumanBone::RightThumbDistal;
+    const Vec3 tip = d.Place(thumbTip) + Normalized(d.Place(thumbTip) - d.Place(thumb)) * (kFingertip * d.Unit());
+    Phalanx(d, thumb, d.Place(thumbTip), thick * kThumbBulk, thick * kThumbBulk, Vec3{0}, skin);
+    Phalanx(d, thumbTip, tip, thick * kThumbBulk, thick * kThumbBulk, Vec3{0}, skin);
+}
+
 void DressArms(Dresser& d, const HeroLook& look) {
     const HeroColors& c = look.colors;
     const float u = d.Unit();
     const float hand = look.bulk.hands * u;
     const float limbs = look.bulk.limbs;
     for (bool left : {true, false}) {
-        const float side = left ? -1.0f : 1.0f;
         const HumanBone upper = left ? HumanBone::LeftUpperArm : HumanBone::RightUpperArm;
         const HumanBone lower = left ? HumanBone::LeftLowerArm : HumanBone::RightLowerArm;
         const HumanBone palm = left ? HumanBone::LeftHand : HumanBone::RightHand;
@@ -56,10 +97,8 @@ void DressArms(Dresser& d, const HeroLook& look) {
         d.Limb(lower, palm, kForearmRadius * limbs, c.jacket);
         d.Put(lower, Shape::Cylinder((kForearmRadius + 0.006f) * limbs * u, 0.04f * u, kLimbSides, Flat(c.jacketTrim)),
               {0, -0.24f * look.body.armLength, 0});
-        d.Put(palm, Shape::BevelledBox(Vec3{0.055f, 0.1f, 0.085f} * hand, 0.02f * hand, 1, Flat(c.skin)),
-              Vec3{side * 0.005f, -0.06f, 0.005f} * look.bulk.hands);
-        d.Put(palm, Shape::Box(Vec3{0.03f, 0.05f, 0.03f} * hand, Flat(c.skin)),
-              Vec3{-side * 0.03f, -0.04f, 0.035f} * look.bulk.hands, {0, 0, side * 20});
+        d.Put(palm, Shape::Box(kPalm * hand, Flat(c.skin)), {0, -kPalmMiddle, 0});
+        DressFingers(d, look, left);
     }
 }
 

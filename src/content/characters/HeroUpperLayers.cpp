@@ -18,6 +18,14 @@ std::vector<Transition> Carry(const char* from, std::vector<Transition> first) {
     return first;
 }
 
+/// The weapon's run and idle play at the paces the weapon sets while it aims.
+StateDef Paced(StateDef state, const char* speed) {
+    state.speedParameter = speed;
+    return state;
+}
+constexpr const char* kRunPace = "RunAnimationMultiplier";
+constexpr const char* kIdlePace = "AimAnimationSpeed";
+
 std::vector<Transition> ToReload() {
     return {To("Reload", {If("Reload")}, kQuick), To("Reload", {Is("Hand State", 0)}, kQuick)};
 }
@@ -70,9 +78,9 @@ LayerDef UpperBodyLayer(const HeroClips& clips) {
         Play("Reload", clips.weaponReload, {AtExit("Idle", 1, {Not("Reload"), IsNot("Hand State", 0)}, kQuick)});
     reload.speedParameter = "AnimatorMultiplier";
     layer.states = {
-        Play("Idle", clips.weaponIdle, Carry("Idle", ToReload())),
+        Paced(Play("Idle", clips.weaponIdle, Carry("Idle", ToReload())), kIdlePace),
         Play("Walk", clips.weaponWalk, Carry("Walk", ToReload())),
-        Play("Run", clips.weaponRun, Carry("Run", ToReload())),
+        Paced(Play("Run", clips.weaponRun, Carry("Run", ToReload())), kRunPace),
         Play("Take Weapon", clips.takeWeapon, {AtExit("Idle", 1, {}, kQuick)}),
         Play("Attack", clips.weaponAttack, {To("Idle", {Not("Attack")}, kQuick)}),
         reload,
@@ -87,8 +95,9 @@ LayerDef HandsLayer(const HeroClips& clips, std::string name, bool withTake) {
     layer.mask = {"LeftShoulder", "RightShoulder"};
     layer.events = false;
     layer.ikPass = withTake;
-    layer.states = {Play("Idle", clips.weaponIdle, Carry("Idle", {})),
-                    Play("Walk", clips.weaponWalk, Carry("Walk", {})), Play("Run", clips.weaponRun, Carry("Run", {}))};
+    layer.states = {Paced(Play("Idle", clips.weaponIdle, Carry("Idle", {})), kIdlePace),
+                    Play("Walk", clips.weaponWalk, Carry("Walk", {})),
+                    Paced(Play("Run", clips.weaponRun, Carry("Run", {})), kRunPace)};
     if (withTake) layer.states.push_back(Play("Take Weapon", clips.takeWeapon, {AtExit("Idle", 1, {}, kQuick)}));
     return layer;
 }

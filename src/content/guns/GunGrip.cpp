@@ -9,6 +9,8 @@
 #include <optional>
 #include <tuple>
 
+#include "content/characters/HumanoidSkeleton.h"
+#include "content/characters/PoseMath.h"
 #include "engine/math/Math.h"
 
 namespace Wavebreak {
@@ -47,9 +49,15 @@ constexpr Vec3 kSearchLow{-0.05f, -0.15f, 0.0f}, kSearchHigh{0.35f, 0.4f, 0.6f};
 constexpr Vec3 kPistolCup{-0.04f, -0.025f, 0.02f};
 // Elbow hints: out, down and back from the shoulder.
 constexpr Vec3 kRightElbow{0.08f, -0.4f, -0.1f}, kLeftElbow{-0.1f, -0.4f, 0.05f};
+/// Aimed in third person the upper body turns about a point this high on the hero toward the camera's look point,
+/// which stands this far ahead of the head at about the head's height and a few degrees right of the crosshair's
+/// line. The aimed gun turns back (pitch down, yaw left, degrees) so that its barrel meets the crosshair 20 m out:
+/// by the look's own pitch over the turning point, less the crosshair line's fall, and by the constant yaw.
+constexpr float kAimTurnHeight = 1.3f, kLookAhead = 5;
+constexpr float kCrosshairFall = -2.5f, kAimYaw = -3.4f;
 /// The pulled-back pose near a wall tips the barrel up this far.
 constexpr float kWallPitch = -55;
-// Fingers curl round the grip; the hero rig has no finger bones, so the angles only serve richer rigs.
+// Each finger joint and thumb joint bends this far round the grip and the fore-end.
 constexpr float kFingerCurl = 50, kThumbCurl = 20;
 
 /// The pose a hold prefers: the grip's height and side from the spine bone, and how much it dislikes reaching out.
@@ -155,11 +163,15 @@ struct Wrists {
     }
 };
 
+/// Where the left palm holds in the gun's frame.
+Vec3 SupportFor(const Hold& hold, float share, const Body& body) {
+    return hold.gun.oneHanded ? hold.grip.Centre() + kPistolCup * body.unit
+                              : Lerp(hold.grip.Centre(), hold.gun.support, share);
+}
+
 Wrists WristsFor(const Place& gun, const Hold& hold, float share, const Body& body) {
     const Quat rightTurn = gun.rotation * RightHandInGun(hold.grip);
-    const Vec3 support = hold.gun.oneHanded ? hold.grip.Centre() + kPistolCup * body.unit
-                                            : Lerp(hold.grip.Centre(), hold.gun.support, share);
-    const Vec3 point = gun.Apply(support);
+    const Vec3 point = gun.Apply(SupportFor(hold, share, body));
     return {WristFor(gun.Apply(hold.grip.Centre()), rightTurn, body),
             WristFor(point, LeftHandTurn(point, gun, body), body)};
 }
@@ -249,6 +261,14 @@ Found Solve(const Hold& hold, const Quat& turn, const Preference& want, const Bo
     return {WristsFor(gun, hold, kSupportShares.back(), body).Pose(), kSupportShares.back()};
 }
 
+/// The aimed gun's turn against the upper body for a body whose head stands at its height.
+Quat AimTurn(const HeroLook& look) {
+    const auto skeleton = HumanoidSkeleton(look.body);
+    const float head = BonePositions(*skeleton, skeleton->BindPose())[size_t(skeleton->Find(HumanBone::Head))].y;
+    const float lookPitch = std::atan((head - kAimTurnHeight) / kLookAhead) * kRadToDeg;
+    return Euler(kCrosshairFall + lookPitch, kAimYaw, 0);
+}
+
 Hold HoldOf(GunKind kind) {
     return {BuildGunModel(kind).hold, GripOf(kind)};
 }
@@ -276,7 +296,7 @@ const Solved& SolveFor(GunKind kind, const HeroLook& look) {
     const Body body = BodyOf(look);
     const bool pistol = hold.gun.oneHanded;
     const Found low = Solve(hold, kIdentity, pistol ? kPistolLow : kLowReady, body);
-    const Found aimed = Solve(hold, kIdentity, pistol ? kPistolAimed : kAimed, body);
+    const Found aimed = Solve(hold, AimTurn(look), pistol ? kPistolAimed : kAimed, body);
     const Found wall = Solve(hold, Euler(kWallPitch, 0, 0), pistol ? kPistolLow : kLowReady, body);
     WeaponInfo info;
     // The gun takes the hand's scale, so a titan's gun is as large as the titan.
@@ -305,6 +325,18 @@ WeaponInfo GunHandSlot(GunKind kind, const HeroLook& look) {
 
 float GunSupportReach(GunKind kind, const HeroLook& look) {
     return SolveFor(kind, look).share;
+}
+
+Vec3 GunPalmPoint(const HeroLook& look) {
+    return BodyOf(look).palm;
+}
+
+Vec3 GunRightHold(GunKind kind) {
+    return GripOf(kind).Centre();
+}
+
+Vec3 GunLeftHold(GunKind kind, const HeroLook& look) {
+    return SupportFor(HoldOf(kind), GunSupportReach(kind, look), BodyOf(look));
 }
 
 }  // namespace Wavebreak

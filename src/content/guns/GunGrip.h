@@ -17,4 +17,10 @@ Halvorn::Brask::Scripts::WeaponsHelper::WeaponInfo GunHandSlot(GunKind kind, con
 /// hold, lower values mean the arm could not reach that far and the hand holds nearer the grip.
 float GunSupportReach(GunKind kind, const HeroLook& look);
 
+/// The point of a hand, in its own frame, that the hold puts on the gun: the middle of the palm.
+Engine::Vec3 GunPalmPoint(const HeroLook& look);
+/// Where on the gun, in the gun's frame, the right and the left palm hold in the standing pose.
+Engine::Vec3 GunRightHold(GunKind kind);
+Engine::Vec3 GunLeftHold(GunKind kind, const HeroLook& look);
+
 }  // namespace Wavebreak

@@ -58,6 +58,10 @@ constexpr float kShellRadius = 0.005f, kShellLength = 0.022f;
 constexpr Color kBrass{0.85f, 0.65f, 0.25f, 1};
 constexpr int kShellSides = 6;
 constexpr float kShellMass = 0.01f, kShellLife = 3;
+// The scope's screen: a square inside the eyepiece, just behind its rim and facing the eye, and the zoomed view's
+// field of view in degrees.
+constexpr float kScreenSize = 0.03f, kScreenSetBack = 0.002f, kScreenTilt = -90;
+constexpr float kScopeDepth = 8;
 
 Object& Child(Object& parent, std::string name, Vec3 at) {
     Object& child = parent.OwnerScene().CreateObject(std::move(name), &parent);
@@ -109,6 +113,19 @@ void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& m
     attack.Shell = &shell;
 }
 
+/// The eyepiece's glass, which shows the aim camera's zoomed picture while the gun is in hand.
+void AddScopeScreen(Kit::WeaponController& weapon, Object& model, const GunHold& hold) {
+    Object& screen = Child(model, "Scope Screen", hold.sight + Vec3{0, 0, -kScreenSetBack});
+    screen.transform.SetLocalEulerAngles({kScreenTilt, 0, 0});
+    auto material = std::make_shared<Material>();
+    material->shading = Material::Shading::Unlit;
+    material->castsShadows = false;
+    screen.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Plane({kScreenSize, kScreenSize})), material);
+    weapon.useScope = true;
+    weapon.ScopeScreen = &screen;
+    weapon.scopeDepth = kScopeDepth;
+}
+
 }  // namespace
 
 std::string GunTemplateName(GunKind kind) {
@@ -137,6 +154,7 @@ Object& BuildGunWeapon(Object& root, GunKind kind) {
         weapon.WeaponInfos.push_back(GunHandSlot(kind, HeroLooks()[static_cast<size_t>(skin)]));
     }
     weapon.CurrentWeaponInfo = weapon.WeaponInfos;
+    if (gun.hold.scope) AddScopeScreen(weapon, model, gun.hold);
     return model;
 }
 

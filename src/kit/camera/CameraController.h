@@ -177,6 +177,8 @@ private:
     void EaseDepth(Engine::Camera& camera, float target, float speed, float dt) const;
     void ShowAimTexture(const WeaponController& weapon, float speed, float dt);
     void FadeAimPlaceholder(UIManager& hud, float target, float dt);
+    void DrawScope(const WeaponController& weapon);
+    void StopAimCamera();
     bool HideCrosshairWhilePaused(UIManager& hud);
     bool CrosshairWanted(const WeaponController* weapon) const;
     bool WeaponAllowsCrosshair(const WeaponController* weapon) const;

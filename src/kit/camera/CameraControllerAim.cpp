@@ -14,6 +14,7 @@
 #include "kit/hud/UIManager.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/inventory/InventoryManager.h"
 #include "kit/minimap/MinimapImages.h"
 #include "kit/weapons/WeaponController.h"
 
@@ -27,6 +28,8 @@ constexpr float kRotationTolerance = 0.1f;
 constexpr float kAimTextureDelay = 0.1f;
 /// Past this opacity the aim texture replaces the HUD; at this one it is hidden.
 constexpr float kHudSwapOpacity = 0.5f, kHiddenOpacity = 0.05f;
+/// The scope's zoom closes this share of the way to its depth each frame.
+constexpr float kScopeZoomShare = 0.5f;
 
 float Share(float rate, float dt) {
     return std::clamp(rate * dt, 0.0f, 1.0f);
@@ -122,7 +125,11 @@ void CameraController::ShowAimTexture(const WeaponController& weapon, float spee
 
 void CameraController::DisableAimTextures() {
     WeaponController* weapon = Weapon();
-    if (!weapon) return;
+    if (!weapon) {
+        // A scope put away with no other weapon in hand would leave the aim camera drawing its picture.
+        StopAimCamera();
+        return;
+    }
     UIManager* hud = Hud();
     Image* placeholder = hud ? hud->CharacterUI.aimPlaceholder.Get() : nullptr;
     if (placeholder && placeholder->Owner().ActiveSelf() && weapon->useAimTexture) {
@@ -139,12 +146,27 @@ void CameraController::DisableAimTextures() {
             Show(hud->rightFillImageComponent.Get(), false);
         }
     }
-    // The scope picture is drawn by the inventory into its own texture; without a scope the aim camera gives the
-    // screen back.
-    if (!weapon->useScope && AimCamera && AimCamera->Owner().ActiveSelf()) {
-        AimCamera->targetTexture = nullptr;
-        AimCamera->Owner().SetActive(false);
-    }
+    if (weapon->useScope)
+        DrawScope(*weapon);
+    else
+        StopAimCamera();
+}
+
+// Without a scope the aim camera gives the screen back and rests.
+void CameraController::StopAimCamera() {
+    if (!AimCamera || !AimCamera->Owner().ActiveSelf()) return;
+    AimCamera->targetTexture = nullptr;
+    AimCamera->Owner().SetActive(false);
+}
+
+// The aim camera looks along the main one, zoomed to the scope's depth, and draws into the inventory's scope
+// picture, which the scope's screen on the weapon shows.
+void CameraController::DrawScope(const WeaponController& weapon) {
+    if (!AimCamera) return;
+    if (!AimCamera->Owner().ActiveSelf()) AimCamera->Owner().SetActive(true);
+    AimCamera->fieldOfView += (weapon.scopeDepth - AimCamera->fieldOfView) * kScopeZoomShare;
+    const auto* inventory = dynamic_cast<const InventoryManager*>(Inventory());
+    AimCamera->targetTexture = inventory ? inventory->ScopeScreenTexture : nullptr;
 }
 
 void CameraController::FadeAimPlaceholder(UIManager& hud, float target, float dt) {

@@ -77,6 +77,18 @@ TEST_F(GunHands, BothHandsReachTheirTargetsAndTheBarrelPointsAhead) {
             const float reach = kReach * build.scale;
             EXPECT_LT(Length(RightHand() - inventory->rightGoal), reach) << what;
             EXPECT_LT(Length(LeftHand() - inventory->leftGoal), reach) << what;
+            // Each palm on its place on the gun, in millimetres of the default body.
+            const HeroLook& look = HeroLooks()[size_t(build.skin)];
+            const Transform& gun = weapon.GetTransform();
+            const Vec3 palm = GunPalmPoint(look);
+            const float right = Distance(controller->BodyObjects.RightHand->transform.TransformPoint(palm),
+                                         gun.TransformPoint(GunRightHold(kind)));
+            const float left = Distance(controller->BodyObjects.LeftHand->transform.TransformPoint(palm),
+                                        gun.TransformPoint(GunLeftHold(kind, look)));
+            EXPECT_LT(right, reach) << what;
+            EXPECT_LT(left, reach) << what;
+            RecordProperty(what + " palms mm", std::to_string(right * 1000 / build.scale) + " " +
+                                                   std::to_string(left * 1000 / build.scale));
             // The barrel runs along the upper body's forward, as the crosshair does once the body aims.
             const Vec3 barrel = weapon.GetTransform().Forward();
             const Vec3 ahead = controller->BodyObjects.TopBody->transform.Forward();
@@ -88,6 +100,40 @@ TEST_F(GunHands, BothHandsReachTheirTargetsAndTheBarrelPointsAhead) {
         Destroy(*hero);
         Frames(1);
     }
+}
+
+// Held, every finger joint is bent by the slot's angles about its own curl axis, once a frame however often the
+// bend is asked for, so the fingertips close toward the grip; with no gun the next frame leaves them at rest.
+TEST_F(GunHands, FingersCloseRoundTheGripOnceAFrameAndOpenWithoutAGun) {
+    Spawn(0);
+    inventory->fingerPasses = 2;
+    Kit::WeaponController& weapon = Take(GunKind::AK74);
+    Frames(3);
+    const Animator& animator = *controller->GetAnimator();
+    const Skeleton& skeleton = *animator.GetSkeleton();
+    const auto bend = [&](HumanBone bone) {
+        const Quat bind = skeleton.bones[size_t(skeleton.Find(bone))].bind.rotation;
+        return Angle(bind, animator.GetBoneTransform(bone)->LocalRotation());
+    };
+    // In the hand's frame, which the gun keeps to.
+    const Transform& hand = controller->BodyObjects.RightHand->transform;
+    const auto tip = [&] {
+        return hand.InverseTransformPoint(animator.GetBoneTransform(HumanBone::RightIndexDistal)->Position());
+    };
+    const Vec3 grip = hand.InverseTransformPoint(weapon.GetTransform().TransformPoint(GunRightHold(GunKind::AK74)));
+    const float held = Distance(tip(), grip);
+    for (int b = int(HumanBone::LeftThumbProximal); b <= int(HumanBone::RightLittleDistal); ++b) {
+        const auto bone = static_cast<HumanBone>(b);
+        const bool thumb = bone <= HumanBone::LeftThumbDistal ||
+                           (bone >= HumanBone::RightThumbProximal && bone <= HumanBone::RightThumbDistal);
+        const auto& slot = weapon.Slot();
+        EXPECT_NEAR(bend(bone), thumb ? slot.ThumbRightX : slot.FingersRightX, 0.5f) << HumanBoneName(bone);
+    }
+    inventory->held = nullptr;
+    Destroy(weapon.Owner());
+    Frames(1);
+    EXPECT_NEAR(bend(HumanBone::RightIndexIntermediate), 0, 0.5f);
+    EXPECT_LT(held, Distance(tip(), grip) - 0.01f) << "the open finger reaches out past the grip";
 }
 
 TEST_F(GunHands, HalfWeightDrivesTheHandsWithoutReparentingTheTargets) {

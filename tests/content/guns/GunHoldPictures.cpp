@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GunInHands.h"
+#include "OffscreenView.h"
 
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -13,9 +14,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
 #include "kit/camera/CameraController.h"
 
 namespace Wavebreak {
@@ -39,15 +37,8 @@ class GunHoldPictures : public GunInHands {
 protected:
     void SetUp() override {
         GunInHands::SetUp();
-        RenderSettings::Current() = RenderSettings{};
-        Window::Settings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.vsync = false;
         std::string error;
-        window = Window::Open(settings, error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<Renderer>(*window);
+        ASSERT_TRUE(view.Open(kWidth, kHeight, error)) << error;
         Object& ground = Scenes::Active().CreateObject("Ground");
         auto material = std::make_shared<Material>();
         material->color = Color{0.55f, 0.6f, 0.5f, 1};
@@ -55,21 +46,15 @@ protected:
         Scenes::Active().CreateObject("Sun").transform.SetEulerAngles({50, 30, 0});
         Scenes::Active().Find("Sun")->Add<Light>();
     }
-    void TearDown() override {
-        renderer.reset();
-        window.reset();
-    }
     void Save(const std::string& name, bool mark) {
-        renderer->Render();
-        Pixels pixels = renderer->ReadPixels();
+        Pixels pixels = view.Draw();
         if (mark) MarkCentre(pixels);
         const char* folder = std::getenv("WAVEBREAK_PICTURES");
         const std::filesystem::path file = std::filesystem::path(folder ? folder : ".") / (name + ".png");
         EXPECT_TRUE(pixels.SavePng(file)) << file;
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
+    OffscreenView view;
 };
 
 TEST_F(GunHoldPictures, DISABLED_HeroHoldingEachGun) {
@@ -92,6 +77,15 @@ TEST_F(GunHoldPictures, DISABLED_HeroHoldingEachGun) {
         side.transform.SetPosition(chest + Vec3{1.6f, 0.1f, 0.9f} * scale);
         side.transform.LookAt(chest + Vec3{0, -0.1f, 0.2f} * scale);
         Save(name + "_side", false);
+        const Transform& gun = weapon.GetTransform();
+        for (const bool right : {true, false}) {
+            const Vec3 hand = right ? RightHand() : LeftHand();
+            // Each hand from the side its fingertips close on: the right from the gun's left, the left from its right.
+            const Vec3 out = gun.Right() * (right ? -1.0f : 1.0f);
+            side.transform.SetPosition(hand + (out * 0.3f - gun.Up() * 0.08f + gun.Forward() * 0.1f) * scale);
+            side.transform.LookAt(hand);
+            Save(name + (right ? "_right" : "_left"), false);
+        }
         sideCamera.SetEnabled(false);
         rig->Camera->SetEnabled(true);
         weapon.Aim(false, false, false);

@@ -25,6 +25,8 @@ public:
     Engine::Ref<Halvorn::Brask::Scripts::WeaponController> held;
     Engine::Vec3 rightGoal{0}, leftGoal{0};
     float weight = 1;
+    /// How many times a pass asks for the finger bends, as a graph with several IK layers does each frame.
+    int fingerPasses = 1;
 
     bool HasAnyWeapon() const override { return true; }
     bool HasActiveWeapon() const override { return held.Get() != nullptr; }
@@ -45,7 +47,7 @@ protected:
         const Kit::Controller& character = *weapon->Controller;
         const auto& o = weapon->IkObjects;
         if (!o.RightObject || !o.LeftObject) return;
-        Kit::Helper::FingersRotate(&weapon->Slot(), *character.anim, "Weapon");
+        for (int i = 0; i < fingerPasses; ++i) Kit::Helper::FingersRotate(&weapon->Slot(), *character.anim, "Weapon");
         Kit::Helper::HandsIK(character, *weapon, o.LeftObject->transform, o.RightObject->transform,
                              character.BodyObjects.LeftHand->transform, character.BodyObjects.RightHand->transform,
                              weight, true);
