@@ -54,8 +54,7 @@ Shape PartShapeOf(const GunPart& part, const Fit& fit) {
     return Shape::Box((low + high) * 0.5f, high - low);
 }
 
-Drawing Draw(GunKind kind) {
-    const GunLayout layout = LayOut(kind);
+Drawing Draw(const GunLayout& layout) {
     const Fit fit = FitOf(layout);
     std::vector<Shape> shapes;
     for (const GunPart& part : layout.parts) shapes.push_back(PartShapeOf(part, fit));
@@ -70,10 +69,15 @@ Drawing Draw(GunKind kind) {
 
 }  // namespace
 
+Engine::Sprite LayoutPicture(const GunLayout& layout) {
+    return Engine::Sprite(Draw(layout));
+}
+
 Engine::Sprite GunPicture(GunKind kind) {
     static const std::array<Engine::Sprite, kGunKinds> pictures = [] {
         std::array<Engine::Sprite, kGunKinds> all;
-        for (int i = 0; i < kGunKinds; ++i) all[static_cast<size_t>(i)] = Engine::Sprite(Draw(static_cast<GunKind>(i)));
+        for (int i = 0; i < kGunKinds; ++i)
+            all[static_cast<size_t>(i)] = LayoutPicture(LayOut(static_cast<GunKind>(i)));
         return all;
     }();
     return pictures[static_cast<size_t>(kind)];

@@ -9,4 +9,8 @@ namespace Wavebreak {
 /// shop. Drawn from the same parts as the model, so the two always agree. Made once per gun.
 Engine::Sprite GunPicture(GunKind kind);
 
+struct GunLayout;
+/// The same picture of any laid-out weapon, made anew at each call.
+Engine::Sprite LayoutPicture(const GunLayout& layout);
+
 }  // namespace Wavebreak

@@ -103,33 +103,6 @@ Routine InventoryManager::DropTimeOut(Ref<Object> dropped) {
     canDropWeapon = true;
 }
 
-void InventoryManager::PlaceWeaponInInventory(Object& weapon, int slotNumber, bool autoApply) {
-    if (slotNumber < 0 || slotNumber >= kSlotCount || !Controller) return;
-    auto* controller = weapon.Get<Scripts::WeaponController>();
-    if (Object* hand = Controller->BodyObjects.RightHand.Get(); hand && weapon.Parent() != hand)
-        weapon.SetParent(hand, true);
-    if (controller) {
-        controller->Controller = Controller;
-        controller->WeaponManager = this;
-    }
-    Entry entry{.weapon = &weapon};
-    ++allWeaponsCount;
-    const std::string ammo = controller ? controller->A().ammoName : std::string{};
-    for (const Kit& kit : ReserveAmmo)
-        if (kit.ammoType == ammo) entry.WeaponAmmoKits.push_back(kit);
-    std::erase_if(ReserveAmmo, [&](const Kit& kit) { return kit.ammoType == ammo; });
-    auto& slot = slots[size_t(slotNumber)];
-    slot.weaponSlotInGame.push_back(std::move(entry));
-    slot.currentWeaponInSlot = int(slot.weaponSlotInGame.size()) - 1;
-    if (hasAnyWeapon && !autoApply) {
-        weapon.SetActive(false);
-    } else {
-        if (!hasAnyWeapon) currentSlot = slotNumber;
-        ActivateWeapon(slotNumber, false);
-    }
-    if (autoApply) SelectWeaponInInventory(slotNumber);
-}
-
 void InventoryManager::CheckPickUp() {
     const CameraController* rig = Rig();
     if (Controller->isPause || (rig && rig->cameraPause) || Controller->TypeOfCamera == CameraType::TopDown) return;
