@@ -79,6 +79,8 @@ void AddRangeArsenal(Scene& scene) {
         Object& weapon = scene.Instantiate(ArsenalTemplate(static_cast<ArsenalKind>(kind)),
                                            {kRackX, kRackHeight, PadZ(kind)}, Euler(0, 90, 0));
         weapon.Get<Kit::PickupItem>()->rotationSpeed = kSpin;
+        // The HUD shows a blade's name in place of a round count.
+        weapon.name = std::string(ArsenalDesigns()[static_cast<size_t>(kind)].name);
     }
     Kit::PickupItem& health = AddKit(scene, "Health Kit", kArsenalKinds, LootModels::Medkit());
     health.type = Kit::PickupItem::TypeOfPickUp::Health;

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "kit/items/Door.h"
@@ -32,6 +33,7 @@ constexpr Vec3 kPortalTrigger{1.2f, 2.0f, 0.6f};
 constexpr float kPortalPost = 0.15f, kPortalHeight = 2.3f, kPortalWidth = 1.5f;
 /// The hero comes out this far in front of the twin, clear of its trigger.
 constexpr float kExitDistance = 1.6f;
+constexpr float kShimmerRate = 40;
 constexpr Color kPortalColor = Color::Hex(0x25C2A0), kTwinColor = Color::Hex(0xA05AF0);
 
 Object& Glowing(Scene& scene, std::string name, Object* parent, Vec3 at, MeshData mesh, Color color) {
@@ -73,6 +75,22 @@ void AddDoor(Scene& scene) {
     sliding.automaticallyClose = true;
 }
 
+/// Sparks that rise through the frame all the time, so the way through reads from afar.
+void AddShimmer(Scene& scene, Object& portal, Color color) {
+    Object& shimmer = scene.CreateObject("Shimmer", &portal);
+    shimmer.transform.SetLocalPosition({0, -kPortalTrigger.y / 2, 0});
+    auto& sparks = shimmer.Add<ParticleSystem>();
+    sparks.main.startLifetime = {1, 1.6f};
+    sparks.main.startSpeed = {0.6f, 1.4f};
+    sparks.main.startSize = {0.05f, 0.12f};
+    sparks.main.startColor = {color, kWhite};
+    sparks.emission.rateOverTime = kShimmerRate;
+    sparks.shape.type = ParticleShape::Type::Box;
+    sparks.shape.boxSize = {kPortalWidth - kPortalPost, 0.05f, 0.1f};
+    sparks.shape.rotation = {-90, 0, 0};
+    sparks.colorOverLifetime.enabled = true;
+}
+
 /// A glowing frame on the ground with the trigger in it; the hero comes out in front of `destination`.
 Object& AddPortal(Scene& scene, std::string name, Vec3 at, Color color) {
     Object& portal = scene.CreateObject(std::move(name));
@@ -84,9 +102,7 @@ Object& AddPortal(Scene& scene, std::string name, Vec3 at, Color color) {
                 MeshBuilder::Box({kPortalPost, kPortalHeight, kPortalPost}, {.color = color}), color);
     Glowing(scene, "Top", &portal, {0, kPortalHeight - kPortalTrigger.y / 2, 0},
             MeshBuilder::Box({kPortalWidth + kPortalPost, kPortalPost, kPortalPost}, {.color = color}), color);
-    Glowing(scene, "Veil", &portal, {0, 0.05f, 0},
-            MeshBuilder::Box({kPortalWidth - kPortalPost, kPortalTrigger.y, 0.02f}, {.color = color.WithAlpha(0.5f)}),
-            color);
+    AddShimmer(scene, portal, color);
     portal.Add<Kit::Portal>();
     return portal;
 }
