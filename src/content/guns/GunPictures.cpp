@@ -6,6 +6,7 @@
 
 #include "content/guns/GunParts.h"
 #include "content/theme/Palette.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/paint/Drawing.h"
 #include "engine/ui/paint/Shape.h"
 
@@ -71,6 +72,16 @@ Drawing Draw(const GunLayout& layout) {
 
 Engine::Sprite LayoutPicture(const GunLayout& layout) {
     return Engine::Sprite(Draw(layout));
+}
+
+std::shared_ptr<Engine::Texture> LayoutTexture(const GunLayout& layout) {
+    const Drawing picture = Draw(layout);
+    const int width = static_cast<int>(kSheet.x), height = static_cast<int>(kSheet.y);
+    Engine::Pixels pixels = Engine::Pixels::Filled(width, height, Engine::kClear);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.Set(x, y, picture.Sample(Vec2{float(x), float(y)} + Vec2{0.5f} - kSheet * 0.5f, 1));
+    return Engine::Texture::FromPixels(std::move(pixels));
 }
 
 Engine::Sprite GunPicture(GunKind kind) {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "content/guns/GunModels.h"
 #include "engine/ui/Sprite.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Wavebreak {
 
@@ -12,5 +18,7 @@ Engine::Sprite GunPicture(GunKind kind);
 struct GunLayout;
 /// The same picture of any laid-out weapon, made anew at each call.
 Engine::Sprite LayoutPicture(const GunLayout& layout);
+/// The same picture painted into a texture, for the kit's HUD and wheel, which show textures.
+std::shared_ptr<Engine::Texture> LayoutTexture(const GunLayout& layout);
 
 }  // namespace Wavebreak

@@ -242,8 +242,7 @@ Object& BuildArsenalWeapon(Object& root, ArsenalKind kind, int slot) {
     if (design.attack == Type::Minigun) AddBarrels(attack, design, model);
     weapon.isShotgun = kind == ArsenalKind::Breacher;
     weapon.weaponWeight = kHandling[static_cast<size_t>(kind)].weight;
-    const Sprite picture = LayoutPicture(layout);
-    weapon.weaponImage = weapon.blipImage = picture.GetTexture();
+    weapon.weaponImage = weapon.blipImage = LayoutTexture(layout);
     FillHandSlots(weapon, design.holdLike);
     AddPickUp(root, kind, slot);
     return model;

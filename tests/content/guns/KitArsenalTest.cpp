@@ -58,6 +58,7 @@ TEST(KitArsenal, EveryKindIsAWeaponOfItsAttackReadyToBeTakenAndFired) {
         EXPECT_EQ(attack.AttackType, design.attack);
         EXPECT_GT(attack.curAmmo, 0);
         EXPECT_TRUE(attack.AttackAudio && attack.AttackSpawnPoint);
+        EXPECT_TRUE(weapon->weaponImage) << "the HUD and the wheel show its picture";
         EXPECT_EQ(weapon->WeaponInfos.size(), HeroLooks().size()) << "one pose slot per hero skin";
         ExpectReadyToFire(attack, design);
         const auto* pickUp = root.Get<Kit::PickupItem>();
