@@ -30,7 +30,7 @@ constexpr int kSides = 8;
 constexpr float kBlastLife = 3;
 constexpr float kFlameLength = 4, kFlameWidth = 1.2f;
 constexpr float kBladeReach = 0.5f;
-constexpr float kBlastSpark = 0.5f;
+constexpr float kBlastSpark = 1.0f;
 
 /// A looping trail of small puffs behind whatever carries it.
 void Exhaust(Object& object, Color color) {

@@ -1,8 +1,10 @@
 // Drop and pick-up: the weapon in hand laid down as a pick-up, a taken weapon placed in its slot, the view ray and
 // the touch that take items, and the camera aim with empty hands.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +29,21 @@ constexpr float kDropDirectionLength = 5;
 constexpr float kPickUpRayLength = 100;
 /// Top-down played as third person looks down from a point this far ahead of the head.
 constexpr float kLookDownAhead = 2, kLookDownLength = 3;
+/// How far below the hand a dropped weapon finds the ground, and how high over it it rests on its side.
+constexpr float kGroundReach = 3, kRestLift = 0.05f, kOnItsSide = 90;
+
+/// A dropped weapon has no body to fall with: it is laid on its side on the ground under the hand, facing the way
+/// it pointed, rather than left hanging in the air. With no ground within reach it stays where it was.
+void LayOnGround(Object& weapon) {
+    Transform& place = weapon.transform;
+    RaycastHit ground;
+    if (!Physics::Raycast(place.Position(), Vec3{0, -1, 0}, ground, kGroundReach, uint32_t(Helper::LayerMask())))
+        return;
+    const Vec3 forward = place.Forward();
+    const float heading = std::atan2(forward.x, forward.z) * kRadToDeg;
+    place.SetPosition(ground.point + Vec3{0, kRestLift, 0});
+    place.SetRotation(Euler(0, heading, kOnItsSide));
+}
 
 }  // namespace
 
@@ -63,6 +80,7 @@ void InventoryManager::DropWeapon(bool getNewWeapon) {
     }
     if (auto* box = object.Get<BoxCollider>()) box->SetTrigger(true);
     object.SetParent(nullptr, true);
+    LayOnGround(object);
     --allWeaponsCount;
     for (const Kit& kit : dropped.WeaponAmmoKits) {
         // Copies of one ammo pick-up count as one kit; the reserve keeps a single one.

@@ -26,7 +26,9 @@ TEST_F(InventoryDrop, PutsTheWeaponOnTheGroundWithItsTriggerOnAndItsKitsInTheRes
         KitRecord{.AddedValue = 30, .PickUpId = "box", .ammoType = "gun"}};
     inventory->ReserveAmmo = {KitRecord{.AddedValue = 30, .PickUpId = "box", .ammoType = "gun"}};
     inventory->DropWeapon(true);
-    EXPECT_EQ(rifle.Owner().Parent(), nullptr) << "left where it was, in the level";
+    EXPECT_EQ(rifle.Owner().Parent(), nullptr) << "left in the level";
+    EXPECT_NEAR(rifle.Owner().transform.Position().y, 0.05f, 0.01f) << "laid on the floor under the hand";
+    EXPECT_NEAR(rifle.Owner().transform.Position().x, hero->transform.Position().x, 1) << "not thrown away";
     EXPECT_TRUE(rifle.Owner().Require<Engine::BoxCollider>().IsTrigger());
     EXPECT_FALSE(rifle.Enabled());
     EXPECT_TRUE(Slot(0).weaponSlotInGame.empty());
