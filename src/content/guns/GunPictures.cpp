@@ -75,12 +75,16 @@ Engine::Sprite LayoutPicture(const GunLayout& layout) {
 }
 
 std::shared_ptr<Engine::Texture> LayoutTexture(const GunLayout& layout) {
-    const Drawing picture = Draw(layout);
-    const int width = static_cast<int>(kSheet.x), height = static_cast<int>(kSheet.y);
+    return DrawingTexture(Draw(layout));
+}
+
+std::shared_ptr<Engine::Texture> DrawingTexture(const Drawing& picture) {
+    const Vec2 sheet = picture.Size();
+    const int width = static_cast<int>(sheet.x), height = static_cast<int>(sheet.y);
     Engine::Pixels pixels = Engine::Pixels::Filled(width, height, Engine::kClear);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.Set(x, y, picture.Sample(Vec2{float(x), float(y)} + Vec2{0.5f} - kSheet * 0.5f, 1));
+            pixels.Set(x, y, picture.Sample(Vec2{float(x), float(y)} + Vec2{0.5f} - sheet * 0.5f, 1));
     return Engine::Texture::FromPixels(std::move(pixels));
 }
 

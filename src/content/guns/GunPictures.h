@@ -6,8 +6,9 @@
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
+class Drawing;
 class Texture;
-}
+}  // namespace Engine
 
 namespace Wavebreak {
 
@@ -20,5 +21,7 @@ struct GunLayout;
 Engine::Sprite LayoutPicture(const GunLayout& layout);
 /// The same picture painted into a texture, for the kit's HUD and wheel, which show textures.
 std::shared_ptr<Engine::Texture> LayoutTexture(const GunLayout& layout);
+/// Any drawing painted into a texture of its sheet's size, one sample per pixel.
+std::shared_ptr<Engine::Texture> DrawingTexture(const Engine::Drawing& picture);
 
 }  // namespace Wavebreak

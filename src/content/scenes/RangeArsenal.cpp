@@ -1,8 +1,10 @@
 // The range's arsenal: pads with a kit weapon of every attack kind, the kits after them, and the hero's fists.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/characters/Hero.h"
+#include "content/guns/GunPictures.h"
 #include "content/guns/KitArsenal.h"
 #include "content/heroes/PlayableHero.h"
 #include "content/loot/LootModels.h"
@@ -14,8 +16,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/paint/Drawing.h"
+#include "engine/ui/paint/Shape.h"
 #include "kit/controller/Controller.h"
 #include "kit/inventory/InventoryManager.h"
 #include "kit/items/PickupItem.h"
@@ -65,6 +70,22 @@ MeshData AmmoBox() {
     return mesh;
 }
 
+/// The bare hands' picture on the HUD: a fist seen from the front, four knuckles over the palm and the thumb.
+std::shared_ptr<Texture> FistPicture() {
+    constexpr Vec2 kSheet{256, 128};
+    const Color skin = Color::Hex(0xF2C59A);
+    Drawing fist(kSheet);
+    const std::vector<Shape> parts{Shape::Box({0, -14}, {96, 64}, 18), Shape::Box({-30, -30}, {52, 22}, 11)};
+    std::vector<Shape> knuckles;
+    for (int finger = 0; finger < 4; ++finger) knuckles.push_back(Shape::Circle({-36 + 24.0f * float(finger), 24}, 15));
+    for (const Shape& shape : parts) fist.Fill(shape.Grown(3), Palette::kInk);
+    for (const Shape& shape : knuckles) fist.Fill(shape.Grown(3), Palette::kInk);
+    fist.Fill(parts[0], skin.Shaded(1.1f), skin.Shaded(0.85f));
+    for (const Shape& shape : knuckles) fist.Fill(shape, skin.Shaded(1.15f), skin);
+    fist.Fill(parts[1], skin.Shaded(1.05f), skin.Shaded(0.9f));
+    return DrawingTexture(fist);
+}
+
 Object& HandVolume(Object* hand, const char* name) {
     Object& volume = hand->OwnerScene().CreateObject(name, hand);
     volume.Add<BoxCollider>(kFistBox).SetTrigger(true);
@@ -96,6 +117,8 @@ void ArmRangeHero(const PlayableHero& hero) {
     if (!inventory) return;
     inventory->slots[0].weaponSlotInInspector = {{.fistAttack = true}};
     inventory->HasFistAttack = true;
+    static const std::shared_ptr<Texture> picture = FistPicture();
+    inventory->FistIcon = picture;
     const HeroClips& clips = HeroRigOf(0).clips;
     inventory->fistAttackFullBodyAnimations = {clips.melee};
     inventory->fistAttackHandsAnimations = {clips.melee};
