@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInspector.h"
 #include "kit/controller/Controller.h"
+#include "kit/inventory/InventoryManager.h"
+#include "kit/weapons/WeaponController.h"
 #include "services/profile/PlayerUpdate.h"
 #include "world/Finish.h"
 #include "world/enemies/EnemySpawner.h"
@@ -116,14 +118,45 @@ void RuntimeTarget::SetPref(const std::string& key, const PrefValue& value) {
 
 namespace {
 
-/// The character the player drives: its place and health; null in a scene without one.
+/// The kit weapon in the character's hands: its object's name, loaded and spare rounds and whether it reloads;
+/// null with empty hands or fists.
+Json HeldWeapon(const Halvorn::Brask::Scripts::InventoryManager* inventory) {
+    const Halvorn::Brask::Scripts::WeaponController* weapon = inventory ? inventory->WeaponController.Get() : nullptr;
+    if (!weapon) return nullptr;
+    const auto& attack = weapon->A();
+    return {{"name", weapon->Owner().name},
+            {"ammo", ShortestDecimal(attack.curAmmo)},
+            {"reserve", ShortestDecimal(attack.inventoryAmmo)},
+            {"reloading", weapon->isReloadEnabled}};
+}
+
+/// What the character carries: weapon entries, health kits, the ammo kits of the entry in hand and spare ones.
+Json Carried(const Halvorn::Brask::Scripts::InventoryManager* inventory) {
+    if (!inventory) return nullptr;
+    size_t handKits = 0;
+    const auto& slot = inventory->slots[static_cast<size_t>(inventory->currentSlot)].weaponSlotInGame;
+    const int index = inventory->slots[static_cast<size_t>(inventory->currentSlot)].currentWeaponInSlot;
+    if (index >= 0 && static_cast<size_t>(index) < slot.size())
+        handKits = slot[static_cast<size_t>(index)].WeaponAmmoKits.size();
+    return {{"weapons", inventory->allWeaponsCount},
+            {"healthKits", inventory->HealthKits.size()},
+            {"ammoKits", handKits},
+            {"reserveKits", inventory->ReserveAmmo.size()}};
+}
+
+/// The character the player drives: its place, health, weapon in hand and what it carries; null in a scene
+/// without one.
 Json Hero() {
     using Halvorn::Brask::Scripts::Controller;
+    using Halvorn::Brask::Scripts::InventoryManager;
     for (const Controller* character : Engine::Scenes::FindAllOf<Controller>()) {
         if (!character->ActiveCharacter) continue;
         const Engine::Vec3 at = character->GetTransform().Position();
+        const auto* inventory = character->Owner().Get<InventoryManager>();
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
-                {"health", ShortestDecimal(character->health)}};
+                {"health", ShortestDecimal(character->health)},
+                {"weapon", HeldWeapon(inventory)},
+                {"carried", Carried(inventory)}};
     }
     return nullptr;
 }

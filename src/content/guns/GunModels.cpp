@@ -51,12 +51,21 @@ void AddPart(MeshData& mesh, const GunPart& part, const GunPalette& palette) {
 
 }  // namespace
 
+MeshData PartsMesh(std::span<const GunPart> parts, const GunPalette& palette) {
+    MeshData mesh;
+    for (const GunPart& part : parts) AddPart(mesh, part, palette);
+    return mesh;
+}
+
 GunModel BuildGunModel(GunKind kind) {
     const GunLayout layout = LayOut(kind);
-    GunModel model{.kind = kind, .name = layout.name, .mesh = {}, .hold = layout.hold, .length = 0};
+    GunModel model{.kind = kind,
+                   .name = layout.name,
+                   .mesh = PartsMesh(layout.parts, layout.palette),
+                   .hold = layout.hold,
+                   .length = 0};
     float front = 0, back = 0;
     for (const GunPart& part : layout.parts) {
-        AddPart(model.mesh, part, layout.palette);
         const Bounds2 side = SideBounds(part);
         front = std::max(front, side.max.z);
         back = std::min(back, side.min.z);

@@ -82,6 +82,9 @@ struct GunLayout {
 };
 GunLayout LayOut(GunKind kind);
 
+/// The low-poly mesh of a list of parts in the palette's vertex colours, in the parts' own frame.
+Engine::MeshData PartsMesh(std::span<const GunPart> parts, const GunPalette& palette);
+
 /// The part's extent seen from the side: z along the barrel, y up.
 struct Bounds2 {
     SidePoint min, max;

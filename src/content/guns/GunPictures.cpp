@@ -6,6 +6,7 @@
 
 #include "content/guns/GunParts.h"
 #include "content/theme/Palette.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/paint/Drawing.h"
 #include "engine/ui/paint/Shape.h"
 
@@ -54,8 +55,7 @@ Shape PartShapeOf(const GunPart& part, const Fit& fit) {
     return Shape::Box((low + high) * 0.5f, high - low);
 }
 
-Drawing Draw(GunKind kind) {
-    const GunLayout layout = LayOut(kind);
+Drawing Draw(const GunLayout& layout) {
     const Fit fit = FitOf(layout);
     std::vector<Shape> shapes;
     for (const GunPart& part : layout.parts) shapes.push_back(PartShapeOf(part, fit));
@@ -70,10 +70,29 @@ Drawing Draw(GunKind kind) {
 
 }  // namespace
 
+Engine::Sprite LayoutPicture(const GunLayout& layout) {
+    return Engine::Sprite(Draw(layout));
+}
+
+std::shared_ptr<Engine::Texture> LayoutTexture(const GunLayout& layout) {
+    return DrawingTexture(Draw(layout));
+}
+
+std::shared_ptr<Engine::Texture> DrawingTexture(const Drawing& picture) {
+    const Vec2 sheet = picture.Size();
+    const int width = static_cast<int>(sheet.x), height = static_cast<int>(sheet.y);
+    Engine::Pixels pixels = Engine::Pixels::Filled(width, height, Engine::kClear);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.Set(x, y, picture.Sample(Vec2{float(x), float(y)} + Vec2{0.5f} - sheet * 0.5f, 1));
+    return Engine::Texture::FromPixels(std::move(pixels));
+}
+
 Engine::Sprite GunPicture(GunKind kind) {
     static const std::array<Engine::Sprite, kGunKinds> pictures = [] {
         std::array<Engine::Sprite, kGunKinds> all;
-        for (int i = 0; i < kGunKinds; ++i) all[static_cast<size_t>(i)] = Engine::Sprite(Draw(static_cast<GunKind>(i)));
+        for (int i = 0; i < kGunKinds; ++i)
+            all[static_cast<size_t>(i)] = LayoutPicture(LayOut(static_cast<GunKind>(i)));
         return all;
     }();
     return pictures[static_cast<size_t>(kind)];

@@ -69,18 +69,6 @@ Object& Child(Object& parent, std::string name, Vec3 at) {
     return child;
 }
 
-/// An inactive object that shots copy: the flash at the muzzle, the case at the port.
-Object& EffectTemplate(Object& parent, std::string name, MeshData mesh, Color color, Color glow) {
-    Object& effect = Child(parent, std::move(name), Vec3{0});
-    auto material = std::make_shared<Material>();
-    material->color = color;
-    material->emission = glow;
-    material->castsShadows = false;
-    effect.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
-    effect.SetActive(false);
-    return effect;
-}
-
 void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& model, const GunHold& hold,
                 Object& root) {
     attack.AttackType = Kit::WeaponsHelper::TypeOfAttack::Bullets;
@@ -100,6 +88,23 @@ void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& m
     attack.ammoName = std::string(model.name);
     attack.AttackSpawnPoint = &Child(model, "Muzzle", hold.muzzle);
     attack.ShellPoint = &Child(model, "Shell Port", hold.shellPort);
+    AddShotEffects(attack, root);
+}
+
+}  // namespace
+
+Object& EffectTemplate(Object& parent, std::string name, MeshData mesh, Color color, Color glow) {
+    Object& effect = Child(parent, std::move(name), Vec3{0});
+    auto material = std::make_shared<Material>();
+    material->color = color;
+    material->emission = glow;
+    material->castsShadows = false;
+    effect.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
+    effect.SetActive(false);
+    return effect;
+}
+
+void AddShotEffects(Kit::WeaponsHelper::Attack& attack, Object& root) {
     const MeshBuilder::Style flash{.color = kFlashColor};
     attack.MuzzleFlash =
         &EffectTemplate(root, "Muzzle Flash", MeshBuilder::Box(kFlashSize, flash), kFlashColor, kFlashGlow);
@@ -112,6 +117,8 @@ void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& m
     shell.Add<Kit::DestroyObject>().destroyTime = kShellLife;
     attack.Shell = &shell;
 }
+
+namespace {
 
 /// The eyepiece's glass, which shows the aim camera's zoomed picture while the gun is in hand.
 void AddScopeScreen(Kit::WeaponController& weapon, Object& model, const GunHold& hold) {
@@ -146,16 +153,20 @@ Object& BuildGunWeapon(Object& root, GunKind kind) {
     FillAttack(weapon.Attacks.at(0), h, model, gun.hold, root);
     weapon.weaponWeight = h.weight;
     weapon.isShotgun = h.shotgun;
+    FillHandSlots(weapon, kind);
+    if (gun.hold.scope) AddScopeScreen(weapon, model, gun.hold);
+    return model;
+}
+
+void FillHandSlots(Kit::WeaponController& weapon, GunKind hold) {
     weapon.IkSlots.clear();
     weapon.WeaponInfos.clear();
     for (int skin = 0; skin < kSkins; ++skin) {
         weapon.IkSlots.push_back(
             {.fpsSettingsSlot = skin, .tpsSettingsSlot = skin, .tdsSettingsSlot = skin, .currentTag = skin});
-        weapon.WeaponInfos.push_back(GunHandSlot(kind, HeroLooks()[static_cast<size_t>(skin)]));
+        weapon.WeaponInfos.push_back(GunHandSlot(hold, HeroLooks()[static_cast<size_t>(skin)]));
     }
     weapon.CurrentWeaponInfo = weapon.WeaponInfos;
-    if (gun.hold.scope) AddScopeScreen(weapon, model, gun.hold);
-    return model;
 }
 
 Template GunTemplate(GunKind kind) {

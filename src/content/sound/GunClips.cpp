@@ -43,20 +43,6 @@ Buffer Noise(float hz, float seconds, float volume, uint32_t seed) {
                    .seed = seed});
 }
 
-/// A small metal click at `hz`, as a catch or a slide.
-Buffer Click(float hz, uint32_t seed) {
-    Buffer samples = Noise(9000, 0.012f, 0.8f, seed);
-    HighPass(samples, 1500);
-    Mix(samples, Render({.wave = Wave::Square,
-                         .frequency = hz,
-                         .endFrequency = hz * 0.8f,
-                         .duration = 0.015f,
-                         .envelope = {.attack = 0.0005f, .decay = 0.015f, .sustain = 0, .release = 0.01f},
-                         .volume = 0.35f,
-                         .duty = 0.3f}));
-    return samples;
-}
-
 SoundClip Shot(const GunVoice& voice, int gun, int variant) {
     const uint32_t seed = static_cast<uint32_t>(gun * 16 + variant + 1);
     const float shade = 1 + 0.06f * static_cast<float>(variant - 1);  // each variant a little higher or lower
@@ -68,7 +54,7 @@ SoundClip Shot(const GunVoice& voice, int gun, int variant) {
                          .duration = voice.thumpSeconds,
                          .envelope = {.attack = 0.001f, .decay = voice.thumpSeconds, .sustain = 0.1f, .release = 0.05f},
                          .volume = voice.thumpLevel}));
-    Mix(samples, Click(1800 * shade, seed + 7), 0.4f);
+    Mix(samples, MetalClick(1800 * shade, seed + 7), 0.4f);
     Buffer room = samples;
     LowPass(room, 1600);
     Echo(room, voice.echoSeconds, voice.tail, 3);
@@ -84,7 +70,7 @@ SoundClip Reload(const GunVoice& voice, int gun) {
         {{0.08f, 900}, {0.45f, 1300}, {0.72f, 1100}, {0.88f, 1600}}};  // share of the clip, pitch
     uint32_t seed = static_cast<uint32_t>(100 + gun);
     for (const auto& [share, hz] : steps)
-        Mix(samples, Click(hz, seed++), 0.9f, static_cast<size_t>(share * voice.reloadSeconds * kSampleRate));
+        Mix(samples, MetalClick(hz, seed++), 0.9f, static_cast<size_t>(share * voice.reloadSeconds * kSampleRate));
     Buffer rattle = Noise(3000, 0.18f, 0.15f, seed);
     LowPass(rattle, 2500);
     Mix(samples, rattle, 1, static_cast<size_t>(0.2f * voice.reloadSeconds * kSampleRate));
@@ -94,14 +80,14 @@ SoundClip Reload(const GunVoice& voice, int gun) {
 }
 
 SoundClip Empty(int gun) {
-    Buffer samples = Click(2400, static_cast<uint32_t>(200 + gun));
+    Buffer samples = MetalClick(2400, static_cast<uint32_t>(200 + gun));
     Normalize(samples, 0.5f);
     return MakeClip("Empty" + std::to_string(gun), samples);
 }
 
 SoundClip Pickup(int gun) {
-    Buffer samples = Click(1000, static_cast<uint32_t>(300 + gun));
-    Mix(samples, Click(1500, static_cast<uint32_t>(310 + gun)), 0.8f, static_cast<size_t>(0.09f * kSampleRate));
+    Buffer samples = MetalClick(1000, static_cast<uint32_t>(300 + gun));
+    Mix(samples, MetalClick(1500, static_cast<uint32_t>(310 + gun)), 0.8f, static_cast<size_t>(0.09f * kSampleRate));
     Normalize(samples, 0.55f);
     return MakeClip("Pickup" + std::to_string(gun), samples);
 }
@@ -127,6 +113,20 @@ const GunClips& ClipsOf(int gun) {
 }
 
 }  // namespace
+
+/// A small metal click at `hz`, as a catch or a slide.
+Buffer MetalClick(float hz, uint32_t seed) {
+    Buffer samples = Noise(9000, 0.012f, 0.8f, seed);
+    HighPass(samples, 1500);
+    Mix(samples, Render({.wave = Wave::Square,
+                         .frequency = hz,
+                         .endFrequency = hz * 0.8f,
+                         .duration = 0.015f,
+                         .envelope = {.attack = 0.0005f, .decay = 0.015f, .sustain = 0, .release = 0.01f},
+                         .volume = 0.35f,
+                         .duty = 0.3f}));
+    return samples;
+}
 
 bool FillWeaponSounds(WeaponSoundManager& manager, int gun) {
     if (gun < 0 || gun >= static_cast<int>(kVoices.size())) return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/audio/Synth.h"
 #include "services/sound/Effects.h"
 
 namespace Wavebreak {
@@ -20,6 +23,9 @@ void FillUiSounds(UiSoundManager& manager);
 /// Gives a gun's sound manager its shots, reload, empty click and pick-up, by gun kind (the weapon type's number);
 /// false, leaving it silent, for a number that is no gun.
 bool FillWeaponSounds(WeaponSoundManager& manager, int gun);
+
+/// A small metal click at `hz`, as a catch, a slide or a lever; the same `seed` gives the same click.
+Engine::Synth::Buffer MetalClick(float hz, uint32_t seed);
 
 }  // namespace Sounds
 }  // namespace Wavebreak

@@ -1,8 +1,10 @@
 // Drop and pick-up: the weapon in hand laid down as a pick-up, a taken weapon placed in its slot, the view ray and
 // the touch that take items, and the camera aim with empty hands.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +29,21 @@ constexpr float kDropDirectionLength = 5;
 constexpr float kPickUpRayLength = 100;
 /// Top-down played as third person looks down from a point this far ahead of the head.
 constexpr float kLookDownAhead = 2, kLookDownLength = 3;
+/// How far below the hand a dropped weapon finds the ground, and how high over it it rests on its side.
+constexpr float kGroundReach = 3, kRestLift = 0.05f, kOnItsSide = 90;
+
+/// A dropped weapon has no body to fall with: it is laid on its side on the ground under the hand, facing the way
+/// it pointed, rather than left hanging in the air. With no ground within reach it stays where it was.
+void LayOnGround(Object& weapon) {
+    Transform& place = weapon.transform;
+    RaycastHit ground;
+    if (!Physics::Raycast(place.Position(), Vec3{0, -1, 0}, ground, kGroundReach, uint32_t(Helper::LayerMask())))
+        return;
+    const Vec3 forward = place.Forward();
+    const float heading = std::atan2(forward.x, forward.z) * kRadToDeg;
+    place.SetPosition(ground.point + Vec3{0, kRestLift, 0});
+    place.SetRotation(Euler(0, heading, kOnItsSide));
+}
 
 }  // namespace
 
@@ -63,6 +80,7 @@ void InventoryManager::DropWeapon(bool getNewWeapon) {
     }
     if (auto* box = object.Get<BoxCollider>()) box->SetTrigger(true);
     object.SetParent(nullptr, true);
+    LayOnGround(object);
     --allWeaponsCount;
     for (const Kit& kit : dropped.WeaponAmmoKits) {
         // Copies of one ammo pick-up count as one kit; the reserve keeps a single one.
@@ -101,33 +119,6 @@ Routine InventoryManager::DropTimeOut(Ref<Object> dropped) {
     co_await WaitForSeconds{kDropCoolDown};
     if (dropped) InventoryLinks::EnablePickUp(*dropped);
     canDropWeapon = true;
-}
-
-void InventoryManager::PlaceWeaponInInventory(Object& weapon, int slotNumber, bool autoApply) {
-    if (slotNumber < 0 || slotNumber >= kSlotCount || !Controller) return;
-    auto* controller = weapon.Get<Scripts::WeaponController>();
-    if (Object* hand = Controller->BodyObjects.RightHand.Get(); hand && weapon.Parent() != hand)
-        weapon.SetParent(hand, true);
-    if (controller) {
-        controller->Controller = Controller;
-        controller->WeaponManager = this;
-    }
-    Entry entry{.weapon = &weapon};
-    ++allWeaponsCount;
-    const std::string ammo = controller ? controller->A().ammoName : std::string{};
-    for (const Kit& kit : ReserveAmmo)
-        if (kit.ammoType == ammo) entry.WeaponAmmoKits.push_back(kit);
-    std::erase_if(ReserveAmmo, [&](const Kit& kit) { return kit.ammoType == ammo; });
-    auto& slot = slots[size_t(slotNumber)];
-    slot.weaponSlotInGame.push_back(std::move(entry));
-    slot.currentWeaponInSlot = int(slot.weaponSlotInGame.size()) - 1;
-    if (hasAnyWeapon && !autoApply) {
-        weapon.SetActive(false);
-    } else {
-        if (!hasAnyWeapon) currentSlot = slotNumber;
-        ActivateWeapon(slotNumber, false);
-    }
-    if (autoApply) SelectWeaponInInventory(slotNumber);
 }
 
 void InventoryManager::CheckPickUp() {

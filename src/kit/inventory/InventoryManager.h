@@ -164,10 +164,6 @@ public:
     void DropWeapon(bool getNewWeapon) override;
     void CheckPickUp();
     void Aim();
-    /// Puts a weapon just taken by this character into slot `slotNumber` (0 to 7): its record takes the reserve
-    /// kits that fit its current attack, becomes the slot's current entry, and is taken into the hands when the
-    /// character holds no weapon or with `autoApply`, else stowed. Any other slot number leaves it out.
-    void PlaceWeaponInInventory(Object& weapon, int slotNumber, bool autoApply);
 
     // What the controller, the camera rig, the HUD and the weapon read.
     bool HasAnyWeapon() const override { return hasAnyWeapon; }

@@ -56,7 +56,10 @@ void PickupItem::PlaceWeaponInInventory(int slotNumber, CharacterInventory& weap
     }
     auto& slot = weaponManager.slots[static_cast<size_t>(slotNumber)];
     slot.weaponSlotInGame.push_back(std::move(entry));
-    slot.currentWeaponInSlot = static_cast<int>(slot.weaponSlotInGame.size()) - 1;
+    // The entry in hand is the current entry of the current slot, so a weapon stowed beside it does not take
+    // that place: the drop would lay down one weapon and strike out the other.
+    const bool besideHand = weaponManager.HasActiveWeapon() && !autoApply && slotNumber == weaponManager.currentSlot;
+    if (!besideHand) slot.currentWeaponInSlot = static_cast<int>(slot.weaponSlotInGame.size()) - 1;
     if (!weaponManager.HasAnyWeapon()) {
         weaponManager.currentSlot = slotNumber;
         weaponManager.ActivateWeapon(slotNumber, false, false);

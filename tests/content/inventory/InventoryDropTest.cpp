@@ -1,6 +1,7 @@
 #include "InventoryScene.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "kit/items/PickupItem.h"
 
 namespace Wavebreak::InventoryTests {
 namespace {
@@ -25,7 +26,9 @@ TEST_F(InventoryDrop, PutsTheWeaponOnTheGroundWithItsTriggerOnAndItsKitsInTheRes
         KitRecord{.AddedValue = 30, .PickUpId = "box", .ammoType = "gun"}};
     inventory->ReserveAmmo = {KitRecord{.AddedValue = 30, .PickUpId = "box", .ammoType = "gun"}};
     inventory->DropWeapon(true);
-    EXPECT_EQ(rifle.Owner().Parent(), nullptr) << "left where it was, in the level";
+    EXPECT_EQ(rifle.Owner().Parent(), nullptr) << "left in the level";
+    EXPECT_NEAR(rifle.Owner().transform.Position().y, 0.05f, 0.01f) << "laid on the floor under the hand";
+    EXPECT_NEAR(rifle.Owner().transform.Position().x, hero->transform.Position().x, 1) << "not thrown away";
     EXPECT_TRUE(rifle.Owner().Require<Engine::BoxCollider>().IsTrigger());
     EXPECT_FALSE(rifle.Enabled());
     EXPECT_TRUE(Slot(0).weaponSlotInGame.empty());
@@ -53,7 +56,11 @@ TEST_F(InventoryDrop, PickingTheWeaponUpPutsItInTheRightHandAndItsSlotWithItsKit
         KitRecord{.AddedValue = 30, .PickUpId = "box", .ammoType = "gun"}};
     inventory->DropWeapon(false);
     ASSERT_EQ(InHand(), "hands");
-    inventory->PlaceWeaponInInventory(rifle, 0, false);
+    // The drop left a pick-up on the rifle that remembers its slot; taking it goes through that pick-up.
+    Frames(60);
+    Kit::PickupItem* pickUp = rifle.Get<Kit::PickupItem>();
+    ASSERT_TRUE(pickUp);
+    pickUp->PickUpObject(*hero);
     EXPECT_EQ(rifle.Parent(), controller->BodyObjects.RightHand.Get());
     ASSERT_EQ(Slot(0).weaponSlotInGame.size(), 1u);
     EXPECT_EQ(Slot(0).weaponSlotInGame.front().weapon.Get(), &rifle);
@@ -63,11 +70,19 @@ TEST_F(InventoryDrop, PickingTheWeaponUpPutsItInTheRightHandAndItsSlotWithItsKit
     UntilReady();
     Object& pistol = Engine::Scenes::Active().Instantiate(*Find("Pistol"), nullptr);
     pistol.name = "Pistol";
-    inventory->PlaceWeaponInInventory(pistol, 0, false);
+    pistol.Add<Kit::PickupItem>().type = Kit::PickupItem::TypeOfPickUp::Weapon;
+    pistol.Get<Kit::PickupItem>()->PickUpObject(*hero);
     EXPECT_EQ(InHand(), "Rifle") << "an armed hero stows it";
     EXPECT_FALSE(pistol.ActiveSelf());
-    EXPECT_EQ(Slot(0).currentWeaponInSlot, 1);
+    EXPECT_EQ(Slot(0).currentWeaponInSlot, 0) << "the rifle in hand stays the slot's current entry";
     EXPECT_EQ(inventory->allWeaponsCount, 2);
+    // Were the stowed pistol the current entry, the drop would lay down the rifle and strike out the pistol.
+    Frames(60);
+    inventory->DropWeapon(true);
+    EXPECT_EQ(rifle.Parent(), nullptr);
+    ASSERT_EQ(Slot(0).weaponSlotInGame.size(), 1u);
+    EXPECT_EQ(Slot(0).weaponSlotInGame.front().weapon.Get(), &pistol);
+    EXPECT_EQ(InHand(), "Pistol");
 }
 
 TEST_F(InventoryDrop, AGrenadeInHandCannotBeDropped) {

@@ -117,6 +117,16 @@ TEST_F(PickupItemTest, ASecondWeaponIsStowedUnlessItAppliesItself) {
     EXPECT_EQ(inventory->allWeaponsCount, 2);
 }
 
+TEST_F(PickupItemTest, ASlotNumberPastEitherEndPlacesNothing) {
+    PickupItem& item = Weapon({Attack(TypeOfAttack::Bullets, "gun")});
+    for (const int slot : {-1, CharacterInventory::kSlotCount, 99}) {
+        item.PlaceWeaponInInventory(slot, *inventory, *character);
+        EXPECT_EQ(inventory->allWeaponsCount, 0) << "slot " << slot;
+    }
+    for (const auto& slot : inventory->slots) EXPECT_TRUE(slot.weaponSlotInGame.empty());
+    EXPECT_TRUE(inventory->activated.empty());
+}
+
 TEST_F(PickupItemTest, AGrenadeHeldOutOfAnySlotGetsAStillBodyAndARifleNone) {
     PickupItem& grenade = Weapon({Attack(TypeOfAttack::Grenade, "grenade")});
     grenade.inventorySlot = 0;
