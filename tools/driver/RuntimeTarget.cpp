@@ -9,8 +9,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInspector.h"
 #include "kit/controller/Controller.h"
+#include "perks/Perk.h"
 #include "services/profile/PlayerUpdate.h"
+#include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
+#include "world/player/Player.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -121,8 +124,11 @@ Json Hero() {
     for (const Controller* character : Engine::Scenes::FindAllOf<Controller>()) {
         if (!character->ActiveCharacter) continue;
         const Engine::Vec3 at = character->GetTransform().Position();
+        const Wavebreak::Player* player = character->Owner().Get<Wavebreak::Player>();
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
-                {"health", ShortestDecimal(character->health)}};
+                {"health", ShortestDecimal(character->health)},
+                {"runSpeed", ShortestDecimal(character->runAnimSpeed)},
+                {"invisible", player && player->IsInInvis()}};
     }
     return nullptr;
 }
@@ -133,6 +139,36 @@ Json Enemies() {
     return waves ? Json(waves->CurrentEnemyCount()) : Json(nullptr);
 }
 
+/// The hero's perks: class, phase and the fill of its button; null in a scene without a hero.
+Json Perks() {
+    constexpr const char* kPhases[] = {"available", "running", "cooling"};
+    Json perks = Json::array();
+    for (const Wavebreak::Perk* perk : Engine::Scenes::FindAllOf<Wavebreak::Perk>())
+        perks.push_back({{"name", perk->Name()},
+                         {"phase", kPhases[static_cast<int>(perk->CurrentPhase())]},
+                         {"fill", ShortestDecimal(perk->Fill())}});
+    return perks;
+}
+
+/// What the perks do to the live wave enemies: how many are frozen, the distance of the nearest one to the hero
+/// (null without either), and each one's health against its most.
+Json EnemyEffects() {
+    const Wavebreak::Player* hero = Engine::Scenes::FindAnyOf<Wavebreak::Player>();
+    int stunned = 0;
+    float nearest = kInfinity;
+    Json health = Json::array();
+    for (const Wavebreak::Enemy* enemy : Engine::Scenes::FindAllOf<Wavebreak::Enemy>()) {
+        if (enemy->IsDead()) continue;
+        if (enemy->isStan) ++stunned;
+        health.push_back({enemy->Health(), enemy->_maxHealth});
+        if (hero)
+            nearest = std::min(nearest, Distance(enemy->GetTransform().Position(), hero->GetTransform().Position()));
+    }
+    return {{"stunned", stunned},
+            {"nearest", nearest < kInfinity ? Json(ShortestDecimal(nearest)) : Json(nullptr)},
+            {"health", health}};
+}
+
 }  // namespace
 
 Json RuntimeTarget::State() {
@@ -141,6 +177,8 @@ Json RuntimeTarget::State() {
             {"profile", Profile()},
             {"hero", Hero()},
             {"enemies", Enemies()},
+            {"enemyEffects", EnemyEffects()},
+            {"perks", Perks()},
             {"run", nullptr}};
 }
 

@@ -32,6 +32,7 @@ constexpr float kLightRange = 9;
 /// Below the HUD, above the world.
 constexpr int kOverlayOrder = -5;
 constexpr float kEdgeSheet = 128;
+constexpr float kEdgeOpacity = 0.6f;
 
 constexpr Vec3 kScreenAt{-0.04f, 0.12f, 0.142f};
 constexpr Vec2 kScreenSize{0.22f, 0.16f};
@@ -45,7 +46,8 @@ Object& Child(Object& parent, const char* name) {
     return parent.OwnerScene().CreateObject(name, &parent);
 }
 
-/// A full-screen picture: glowing edges that leave the middle clear, tinted by `tint`.
+/// A full-screen picture: glowing edges that leave the middle clear, tinted by `tint`. The picture is itself half
+/// see-through, since the fades drive the tint's alpha close to 1.
 Image& ScreenEdges(Object& parent, const char* name, Color tint, float clearRadius) {
     Object& canvasObject = Child(parent, name);
     canvasObject.Add<Canvas>().sortOrder = kOverlayOrder;
@@ -105,7 +107,7 @@ ScreenMaterial AddScreen(Object& hero) {
 }
 
 Object& AddVignette(Object& perk, Color tint) {
-    Image& image = ScreenEdges(perk, "Vignette", tint, 30);
+    Image& image = ScreenEdges(perk, "Vignette", tint, 44);
     image.Owner().SetActive(false);
     return image.Owner();
 }

@@ -39,7 +39,7 @@ constexpr float kScreenRadius = 4;
 constexpr float kSpeakerTitanRadius = 1.6f;
 constexpr float kSpeakerRadius = 2.5f;
 constexpr float kPlungerRadius = 3.5f;
-constexpr float kDeathRunRadius = 1.2f;
+constexpr float kDeathRunRadius = 1.8f;
 constexpr float kTeleportRadius = 3;
 
 // Durations the templates set.
@@ -51,6 +51,7 @@ constexpr Color kWhiteGlow = Color::Hex(0xE8F2FF);
 constexpr Color kYellowGlow = Color::Hex(0xFFEB04);
 constexpr Color kRedGlow = Color::Hex(0xFF2A1A);
 constexpr Color kFlashGlow = Color::Hex(0xFFF4C8);
+constexpr float kVignetteAlpha = 0.7f;
 
 /// The sphere starts off; the perk switches it on for its active time.
 void AddSphere(Object& perk, float radius, bool trigger) {
@@ -91,7 +92,7 @@ void BuildPerk(Object& hero, Object& perk, PerkKind kind) {
             Equip<PerkTVtitan>(perk, kind).screen = AddScreen(hero);
             return;
         case PerkKind::Telekinesis:
-            AddVignette(perk, Palette::kPurple);
+            AddVignette(perk, Palette::kPurple.WithAlpha(kVignetteAlpha));
             Equip<PerkTelekinesis>(perk, kind);
             return;
         case PerkKind::TVman: ScreenPerkParts<PerkTVman>(hero, perk, kind, kBlueGlow); return;
