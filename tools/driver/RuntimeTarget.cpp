@@ -172,14 +172,18 @@ Json EnemyEffects() {
 }  // namespace
 
 Json RuntimeTarget::State() {
-    return {{"scene", Engine::Scenes::Active().Name()},
-            {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
-            {"profile", Profile()},
-            {"hero", Hero()},
-            {"enemies", Enemies()},
-            {"enemyEffects", EnemyEffects()},
-            {"perks", Perks()},
-            {"run", nullptr}};
+    Json state = {{"scene", Engine::Scenes::Active().Name()},
+                  {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
+                  {"profile", Profile()},
+                  {"hero", Hero()},
+                  {"enemies", Enemies()},
+                  {"run", nullptr}};
+    // A level's hero brings its perks and what they do to the enemies.
+    if (Engine::Scenes::FindAnyOf<Wavebreak::Player>()) {
+        state["enemyEffects"] = EnemyEffects();
+        state["perks"] = Perks();
+    }
+    return state;
 }
 
 std::string RuntimeTarget::Shot(const std::filesystem::path& file) {
