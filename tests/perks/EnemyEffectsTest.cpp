@@ -31,19 +31,22 @@ protected:
     /// falls inside the call starting a routine is not among them.
     struct Ticks {
         int count = 0;
-        int first = 0;
+        bool died = false;
     };
-    Ticks CountTicks(Enemy& enemy, float seconds) {
+    /// The enemy is destroyed soon after its death, so it is watched through a reference that lets go of it.
+    Ticks CountTicks(Enemy& watched, float seconds) {
         Ticks ticks;
-        int last = enemy.Health();
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrame) && !enemy.IsDead(); ++frame) {
+        Ref<Enemy> enemy = &watched;
+        int last = enemy->Health();
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame) && !ticks.died; ++frame) {
             Frames(1);
-            if (enemy.Health() >= last) continue;
-            if (ticks.count++ == 0) ticks.first = last - enemy.Health();
-            last = enemy.Health();
+            ticks.died = !enemy || enemy->IsDead();
+            if (ticks.died || enemy->Health() < last) ++ticks.count;
+            if (!ticks.died) last = enemy->Health();
         }
         return ticks;
     }
+
     TestHero* hero = nullptr;
     EnemySpawner* spawner = nullptr;
 };
@@ -61,7 +64,7 @@ TEST_F(EnemyEffectsTest, AStunWithDamageTakesTruncatedSharesUntilDeath) {
         enemy.StartStan(false, true, c.deathTime, 1, kNoLimit);
         EXPECT_EQ(enemy.Health(), 150 - c.tick) << "deathTime " << c.deathTime;
         const Ticks later = CountTicks(enemy, 30);
-        EXPECT_TRUE(enemy.IsDead()) << "deathTime " << c.deathTime;
+        EXPECT_TRUE(later.died) << "deathTime " << c.deathTime;
         EXPECT_EQ(later.count + 1, c.ticksToDie) << "deathTime " << c.deathTime;
     }
 }

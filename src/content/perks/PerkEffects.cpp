@@ -1,6 +1,8 @@
 // What the perks show: lights, screen glows, sound waves, zones and auras.
 #include <memory>
 
+#include "content/characters/HeroLooks.h"
+#include "content/characters/HumanoidSkeleton.h"
 #include "content/perks/PerkParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Light.h"
@@ -34,8 +36,9 @@ constexpr int kOverlayOrder = -5;
 constexpr float kEdgeSheet = 128;
 constexpr float kEdgeOpacity = 0.6f;
 
-constexpr Vec3 kScreenAt{-0.04f, 0.12f, 0.142f};
-constexpr Vec2 kScreenSize{0.22f, 0.16f};
+// The television head's screen, in metres of the default head, just in front of its glass and painted eyes.
+constexpr Vec3 kScreenAt{-0.04f, 0.12f, 0.15f};
+constexpr Vec2 kScreenSize{0.23f, 0.17f};
 constexpr int kScreenPixels = 32;
 
 constexpr float kWaveLife = 0.7f;
@@ -90,7 +93,7 @@ void AddLightAndGlow(Object& perk, Color light, Color glow) {
     ScreenEdges(perk, "Screen Glow", glow.WithAlpha(0), 40);
 }
 
-ScreenMaterial AddScreen(Object& hero) {
+ScreenMaterial AddScreen(Object& hero, int skin) {
     ScreenMaterial screen;
     screen.texture = EyesPicture();
     screen.material = std::make_shared<Material>();
@@ -99,10 +102,13 @@ ScreenMaterial AddScreen(Object& hero) {
     const Animator* animator = hero.Get<Animator>();
     Transform* head = animator ? animator->GetBoneTransform(HumanBone::Head) : nullptr;
     Object& plate = Child(head ? head->Owner() : hero, "Perk Screen");
-    plate.transform.SetLocalPosition(kScreenAt);
+    // Heads are sized by the body's height unit and by the head's own size.
+    const HeroLook& look = HeroLooks()[static_cast<size_t>(skin)];
+    const float scale = look.body.headSize * look.body.height / BodyProportions{}.height;
+    plate.transform.SetLocalPosition(kScreenAt * scale);
     // The plane lies in x-z facing up; a quarter turn stands it up facing forward.
     plate.transform.SetLocalEulerAngles({90, 0, 0});
-    plate.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Plane(kScreenSize)), screen.material);
+    plate.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Plane(kScreenSize * scale)), screen.material);
     return screen;
 }
 

@@ -71,13 +71,13 @@ PerkType& Equip(Object& perk, PerkKind kind) {
 }
 
 template <class ScreenPerk>
-void ScreenPerkParts(Object& hero, Object& perk, PerkKind kind, Color light) {
+void ScreenPerkParts(Object& hero, Object& perk, PerkKind kind, int skin, Color light) {
     AddLightAndGlow(perk, light, light);
     AddSphere(perk, kScreenRadius, true);
-    Equip<ScreenPerk>(perk, kind).screen = AddScreen(hero);
+    Equip<ScreenPerk>(perk, kind).screen = AddScreen(hero, skin);
 }
 
-void BuildPerk(Object& hero, Object& perk, PerkKind kind) {
+void BuildPerk(Object& hero, Object& perk, PerkKind kind, int skin) {
     switch (kind) {
         case PerkKind::CameraTitan:
             AddLightAndGlow(perk, kFlashGlow, kFlashGlow);
@@ -89,15 +89,15 @@ void BuildPerk(Object& hero, Object& perk, PerkKind kind) {
             return;
         case PerkKind::TVtitan:
             AddLightAndGlow(perk, kRedGlow, kRedGlow);
-            Equip<PerkTVtitan>(perk, kind).screen = AddScreen(hero);
+            Equip<PerkTVtitan>(perk, kind).screen = AddScreen(hero, skin);
             return;
         case PerkKind::Telekinesis:
             AddVignette(perk, Palette::kPurple.WithAlpha(kVignetteAlpha));
             Equip<PerkTelekinesis>(perk, kind);
             return;
-        case PerkKind::TVman: ScreenPerkParts<PerkTVman>(hero, perk, kind, kBlueGlow); return;
-        case PerkKind::LargeTVman: ScreenPerkParts<PerkLargeTVman>(hero, perk, kind, kWhiteGlow); return;
-        case PerkKind::TVwoman: ScreenPerkParts<PerkTVwoman>(hero, perk, kind, kYellowGlow); return;
+        case PerkKind::TVman: ScreenPerkParts<PerkTVman>(hero, perk, kind, skin, kBlueGlow); return;
+        case PerkKind::LargeTVman: ScreenPerkParts<PerkLargeTVman>(hero, perk, kind, skin, kWhiteGlow); return;
+        case PerkKind::TVwoman: ScreenPerkParts<PerkTVwoman>(hero, perk, kind, skin, kYellowGlow); return;
         case PerkKind::SpeakerMan:
             AddSphere(perk, kSpeakerRadius, false);
             Equip<PerkSpeakerMan>(perk, kind).waveTemplate = SoundWave(Palette::kTeal, true);
@@ -151,10 +151,10 @@ void BuildPerk(Object& hero, Object& perk, PerkKind kind) {
 
 }  // namespace
 
-void AddPerk(Object& hero, PerkKind kind, int /*skin*/) {
+void AddPerk(Object& hero, PerkKind kind, int skin) {
     Object& perk = hero.OwnerScene().CreateObject(std::string(PerkName(kind)), &hero);
     perk.transform.SetLocalPosition(kWaist);
-    BuildPerk(hero, perk, kind);
+    BuildPerk(hero, perk, kind, skin);
 }
 
 }  // namespace Wavebreak::PerkParts

@@ -28,7 +28,7 @@ SoundClip FlightLoop();
 /// beside it a screen glow in `glow` whose alpha the fade writes.
 void AddLightAndGlow(Engine::Object& perk, Engine::Color light, Engine::Color glow);
 /// A screen on the hero's head with its own shared material and picture, which the screen perks light.
-ScreenMaterial AddScreen(Engine::Object& hero);
+ScreenMaterial AddScreen(Engine::Object& hero, int skin);
 /// A hidden full-screen vignette in `tint`.
 Engine::Object& AddVignette(Engine::Object& perk, Engine::Color tint);
 /// The sound wave: a flat ring that widens from the hero, one a particle; `pulsing` sends them by itself.
