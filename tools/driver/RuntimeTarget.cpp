@@ -128,7 +128,8 @@ Json Hero() {
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
                 {"health", ShortestDecimal(character->health)},
                 {"runSpeed", ShortestDecimal(character->runAnimSpeed)},
-                {"invisible", player && player->IsInInvis()}};
+                {"invisible", player && player->IsInInvis()},
+                {"godMode", player && player->godMod}};
     }
     return nullptr;
 }

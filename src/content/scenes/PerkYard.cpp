@@ -4,6 +4,7 @@
 
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
+#include "content/loot/LootTemplates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -36,6 +37,8 @@ constexpr int kCrowdDamage = 1;
 constexpr float kNearPoints[] = {30, 45, 60, 80};
 constexpr float kFarPoints[] = {90, 140};
 constexpr float kFinishAhead = 190;
+/// A pistol a few steps ahead of the hero's start, for the perk that needs a weapon in hands.
+constexpr Vec3 kGunAt{0, 0.3f, 2.8f};
 
 void SkyAndSun(Scene& scene) {
     RenderSettings& look = RenderSettings::Current();
@@ -91,6 +94,7 @@ void BuildPerkYard(Scene& scene) {
     Object& starterObject = scene.CreateObject("StartDesertMap");
     starterObject.Add<StartDesertMap>();
     LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
+    scene.Instantiate(LootTemplates::LootGunTemplate(GunKind::Pistol), kGunAt);
     YardCrowd& crowd = starterObject.Add<YardCrowd>();
     crowd.count = kCrowd;
     crowd.radius = kCrowdRadius;

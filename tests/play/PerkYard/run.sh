@@ -12,7 +12,7 @@ script=$(mktemp --suffix=.drive)
 trap 'rm -f "$script"' EXIT
 
 mapfile -t rows < <(awk -v skin="$skin" '$1 == skin' "$here/perks.table")
-names=$(for row in "${rows[@]}"; do read -r _ _ perk _ <<<"$row"; printf '"%s",' "$perk"; done)
+names=$(for row in "${rows[@]}"; do read -r _ _ perk _ <<<"$row"; echo "$perk"; done | uniq | sed 's/.*/"&"/' | paste -sd,)
 count=0
 expect() { echo "# expect $count: $1" >>"$script"; }
 state() { echo state >>"$script"; count=$((count + 1)); }
@@ -22,12 +22,18 @@ state() { echo state >>"$script"; count=$((count + 1)); }
     echo "wait 1.5"
 } >"$script"
 state
-expect "[.perks[].name] == [${names%,}] and all(.perks[]; .phase == \"available\")"
+expect "[.perks[].name] == [$names] and all(.perks[]; .phase == \"available\")"
 
 for row in "${rows[@]}"; do
     read -r _ button perk settle seen effect <<<"$row"
     own="(.perks[] | select(.name == \"$perk\"))"
-    printf 'wait %s\nclick PerkBtn%s\nwait %s\n' "$settle" "$button" "$seen" >>"$script"
+    if [ "$settle" = take ]; then
+        # A few steps ahead to the gun, which the hero takes into empty hands.
+        printf 'key W down\nwait 0.7\nkey W up\nwait 0.5\n' >>"$script"
+    else
+        printf 'wait %s\n' "$settle" >>"$script"
+    fi
+    printf 'click PerkBtn%s\nwait %s\n' "$button" "$seen" >>"$script"
     state
     if [ "$effect" = refused ]; then
         # Without a weapon in hands the press changes nothing.
