@@ -33,6 +33,7 @@ namespace {
 /// scaled, and the spheres with it.
 constexpr Vec3 kWaist{0, 1, 0};
 constexpr const char* kCharacterLayer = "Character";
+constexpr const char* kShimmerLayer = "Head";
 
 // Sphere radii in the hero's unscaled metres.
 constexpr float kScreenRadius = 4;
@@ -130,6 +131,9 @@ void BuildPerk(Object& hero, Object& perk, PerkKind kind, int skin) {
         case PerkKind::Invisible: {
             PerkInvisible& invisible = Equip<PerkInvisible>(perk, kind);
             invisible._vfx = &AddAura(perk, "Shimmer", Palette::kSlate.WithAlpha(0.5f), kWhite.WithAlpha(0.3f), 0.5f);
+            // The hero's own layer goes unseen while it is invisible; the shimmer keeps a layer of its own so that
+            // the player still sees where the hero stands.
+            invisible._vfx->layer = Layers::FromName(kShimmerLayer);
             invisible._invisTime = kInvisibleSeconds;
             return;
         }
