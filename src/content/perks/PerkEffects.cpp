@@ -34,7 +34,7 @@ constexpr float kLightRange = 9;
 /// Below the HUD, above the world.
 constexpr int kOverlayOrder = -5;
 constexpr float kEdgeSheet = 128;
-constexpr float kEdgeOpacity = 0.6f;
+constexpr float kEdgeOpacity = 0.45f;
 
 // The television head's screen, in metres of the default head, just in front of its glass and painted eyes.
 constexpr Vec3 kScreenAt{-0.04f, 0.12f, 0.15f};
@@ -90,7 +90,7 @@ void AddLightAndGlow(Object& perk, Color light, Color glow) {
     lamp.intensity = 0;
     lamp.range = kLightRange;
     holder.SetActive(false);
-    ScreenEdges(perk, "Screen Glow", glow.WithAlpha(0), 40);
+    ScreenEdges(perk, "Screen Glow", glow.WithAlpha(0), 50);
 }
 
 ScreenMaterial AddScreen(Object& hero, int skin) {
