@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
+#include "perks/PerkCameraTitan.h"
 #include "perks/PerkFastRunning.h"
 #include "services/client/ClientFixture.h"
 #include "world/flow/PlayerSpawner.h"
@@ -37,6 +39,7 @@ protected:
         perk->_runTime = kRunSeconds;
         perkObject.SetActive(true);
         button = spawner.perkButton2.Get();
+        heroObject = &hero;
         runtime.Step(kFrame);
     }
     void TearDown() override {
@@ -71,6 +74,7 @@ protected:
     }
 
     Runtime runtime;
+    Object* heroObject = nullptr;
     PerkFastRunning* perk = nullptr;
     Button* button = nullptr;
 };
@@ -132,6 +136,29 @@ TEST_F(PerkFrameTest, CancellingTheWaitForAVideoRestoresTheTimeScale) {
     host.cancel();
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(perk->CurrentPhase(), Perk::Phase::Cooling);
+}
+
+// The light fade writes the overlay's alpha before each step of the light, so it trails by one: in, it ends at 50
+// with 0.98; out, at 0 with 0.02 and the light holder hidden.
+TEST_F(PerkFrameTest, TheLightFadeBrightensTheLightAndTheOverlayTogether) {
+    Object& perkObject = Scenes::Active().CreateObject("Flash", heroObject);
+    perkObject.SetActive(false);
+    Object& holder = Scenes::Active().CreateObject("Light Holder", &perkObject);
+    Light& light = holder.Add<Light>();
+    light.intensity = 0;
+    holder.SetActive(false);
+    Image& overlay = Scenes::Active().CreateObject("Glow", &perkObject).Add<Image>();
+    PerkCameraTitan& flash = perkObject.Add<PerkCameraTitan>();
+    perkObject.SetActive(true);
+    flash.perkBtn->onClick.Invoke();
+    EXPECT_TRUE(holder.ActiveSelf());
+    Seconds(4);
+    EXPECT_EQ(light.intensity, 50);
+    EXPECT_FLOAT_EQ(overlay.color.a, 0.98f);
+    Seconds(3);
+    EXPECT_EQ(light.intensity, 0);
+    EXPECT_FLOAT_EQ(overlay.color.a, 0.02f);
+    EXPECT_FALSE(holder.ActiveSelf());
 }
 
 }  // namespace
