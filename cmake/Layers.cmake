@@ -15,7 +15,7 @@ target_link_libraries(wb_menus PUBLIC wb_services)
 
 # What an editor would hold: scenes, models, clips, sounds, pages.
 wavebreak_layer(wb_content src/content)
-target_link_libraries(wb_content PUBLIC wb_menus wb_world)
+target_link_libraries(wb_content PUBLIC wb_menus wb_world wb_perks)
 
 # The top: options, settings and the wiring of the programs.
 wavebreak_layer(wb_app src/app)
@@ -60,3 +60,7 @@ target_link_libraries(wb_kit PUBLIC wb_services)
 # The level world: hero, guns, enemies, bosses, spawners, the city and the in-level pages, over the kit.
 wavebreak_layer(wb_world src/world)
 target_link_libraries(wb_world PUBLIC wb_kit)
+
+# The hero perks: timed abilities fired from the HUD's perk buttons, acting on the hero and the wave enemies.
+wavebreak_layer(wb_perks src/perks)
+target_link_libraries(wb_perks PUBLIC wb_world)

@@ -15,6 +15,7 @@
 #include "content/scenes/KitYard.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/Outpost.h"
+#include "content/scenes/PerkYard.h"
 #include "content/scenes/Range.h"
 #include "engine/scene/SceneManager.h"
 
@@ -37,6 +38,7 @@ constexpr std::array kScenes{
     SceneEntry{52, "CameraYard", BuildCameraYard},
     SceneEntry{53, "Range", BuildRange},
     SceneEntry{55, "BossArena", BuildBossArena},
+    SceneEntry{56, "PerkYard", BuildPerkYard},
     SceneEntry{70, "KitYard", BuildKitYard},
     SceneEntry{60, "Outpost", BuildOutpost},
     SceneEntry{61, "EndlessFloor", BuildEndlessFloor},

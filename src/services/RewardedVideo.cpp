@@ -68,12 +68,14 @@ void RewardedVideo::WaitForVideo() {
     waiting = true;
     adverts.rewardedVideo.loaded.Add(this, [this](bool isPrecache) { OnRewardedVideoLoaded(isPrecache); });
     adverts.rewardedVideo.failedToLoad.Add(this, [this] { OnRewardedVideoFailedToLoad(); });
-    ClientHost::Current().ShowBusyWithCancel([weak = std::weak_ptr(self)] {
-        const auto owner = weak.lock();
-        if (!owner || !*owner) return;
-        (*owner)->StopWaiting();
-        (*owner)->End();
-    });
+    ClientHost::Current().ShowBusyWithCancel(
+        [weak = std::weak_ptr(self)] {
+            const auto owner = weak.lock();
+            if (!owner || !*owner) return;
+            (*owner)->StopWaiting();
+            (*owner)->End();
+        },
+        realTimeWait);
 }
 
 void RewardedVideo::StopWaiting() {

@@ -22,6 +22,9 @@ public:
     /// finished, closed early, failed to load or cancelled. Does nothing while an attempt is under way.
     void Show(Action onReward, Action onEnded = {});
 
+    /// For an owner that stops the game while it waits: the overlay's cancel button then comes after real time.
+    void WaitInRealTime(bool value) { realTimeWait = value; }
+
     /// Whether an attempt is waiting for its video or playing it.
     bool IsBusy() const { return waiting || playing; }
 
@@ -38,6 +41,7 @@ private:
     Action ended;
     bool waiting = false;
     bool playing = false;
+    bool realTimeWait = false;
     /// Lets the overlay's cancel button, which may outlive this, know whether it still may call in.
     std::shared_ptr<RewardedVideo*> self;
 };

@@ -11,9 +11,12 @@
 #include "kit/controller/Controller.h"
 #include "kit/inventory/InventoryManager.h"
 #include "kit/weapons/WeaponController.h"
+#include "perks/Perk.h"
 #include "services/profile/PlayerUpdate.h"
 #include "world/Finish.h"
+#include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
+#include "world/player/Player.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -153,10 +156,14 @@ Json Hero() {
         if (!character->ActiveCharacter) continue;
         const Engine::Vec3 at = character->GetTransform().Position();
         const auto* inventory = character->Owner().Get<InventoryManager>();
+        const Wavebreak::Player* player = character->Owner().Get<Wavebreak::Player>();
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
                 {"health", ShortestDecimal(character->health)},
                 {"weapon", HeldWeapon(inventory)},
-                {"carried", Carried(inventory)}};
+                {"carried", Carried(inventory)},
+                {"runSpeed", ShortestDecimal(character->runAnimSpeed)},
+                {"invisible", player && player->IsInInvis()},
+                {"godMode", player && player->godMod}};
     }
     return nullptr;
 }
@@ -180,15 +187,51 @@ Json Run() {
     return {{"money", Finish::MoneyCount}, {"damage", Finish::AllDamage}, {"outcome", outcome}};
 }
 
+/// The hero's perks: class, phase and the fill of its button; null in a scene without a hero.
+Json Perks() {
+    constexpr const char* kPhases[] = {"available", "running", "cooling"};
+    Json perks = Json::array();
+    for (const Wavebreak::Perk* perk : Engine::Scenes::FindAllOf<Wavebreak::Perk>())
+        perks.push_back({{"name", perk->Name()},
+                         {"phase", kPhases[static_cast<int>(perk->CurrentPhase())]},
+                         {"fill", ShortestDecimal(perk->Fill())}});
+    return perks;
+}
+
+/// What the perks do to the live wave enemies: how many are frozen, the distance of the nearest one to the hero
+/// (null without either), and each one's health against its most.
+Json EnemyEffects() {
+    const Wavebreak::Player* hero = Engine::Scenes::FindAnyOf<Wavebreak::Player>();
+    int stunned = 0;
+    float nearest = kInfinity;
+    Json health = Json::array();
+    for (const Wavebreak::Enemy* enemy : Engine::Scenes::FindAllOf<Wavebreak::Enemy>()) {
+        if (enemy->IsDead()) continue;
+        if (enemy->isStan) ++stunned;
+        health.push_back({enemy->Health(), enemy->_maxHealth});
+        if (hero)
+            nearest = std::min(nearest, Distance(enemy->GetTransform().Position(), hero->GetTransform().Position()));
+    }
+    return {{"stunned", stunned},
+            {"nearest", nearest < kInfinity ? Json(ShortestDecimal(nearest)) : Json(nullptr)},
+            {"health", health}};
+}
+
 }  // namespace
 
 Json RuntimeTarget::State() {
-    return {{"scene", Engine::Scenes::Active().Name()},
-            {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
-            {"profile", Profile()},
-            {"hero", Hero()},
-            {"enemies", Enemies()},
-            {"run", Run()}};
+    Json state = {{"scene", Engine::Scenes::Active().Name()},
+                  {"timeScale", ShortestDecimal(Engine::Time::TimeScale())},
+                  {"profile", Profile()},
+                  {"hero", Hero()},
+                  {"enemies", Enemies()},
+                  {"run", Run()}};
+    // A level's hero brings its perks and what they do to the enemies.
+    if (Engine::Scenes::FindAnyOf<Wavebreak::Player>()) {
+        state["enemyEffects"] = EnemyEffects();
+        state["perks"] = Perks();
+    }
+    return state;
 }
 
 std::string RuntimeTarget::Shot(const std::filesystem::path& file) {

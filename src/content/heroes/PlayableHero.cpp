@@ -2,6 +2,7 @@
 
 #include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
+#include "content/perks/SkinPerks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Ragdoll.h"
 #include "engine/audio/AudioSource.h"
@@ -73,7 +74,9 @@ PlayableHero SpawnPlayableHero(Scene& scene, int skin, Vec3 position) {
 
 PlayableHero BuildPlayableHero(Object& hero, int skin) {
     DressHero(hero, skin);
-    return EquipPlayableHero(hero, skin);
+    PlayableHero built = EquipPlayableHero(hero, skin);
+    AddSkinPerks(hero, skin);
+    return built;
 }
 
 }  // namespace Wavebreak

@@ -24,7 +24,7 @@ struct PlayableHero {
     Halvorn::Brask::Scripts::CameraController& camera;
 };
 PlayableHero SpawnPlayableHero(Engine::Scene& scene, int skin, Engine::Vec3 position);
-/// The same on an object of the caller's, such as the root of a hero template.
+/// The same on an object of the caller's, such as the root of a hero template, with the skin's perks on children.
 PlayableHero BuildPlayableHero(Engine::Object& hero, int skin);
 
 }  // namespace Wavebreak

@@ -70,6 +70,7 @@ void BuildStick(Widget buttons, HudRoot& hud) {
 }
 
 /// A perk button: its own image shows the perk, child 0 is the cool-down's radial fill, child 1 the advert badge.
+/// Hidden until a perk of the hero claims it, so that a hero shows only the buttons it can use.
 Widget PerkButton(Widget parent, int index) {
     Widget button = parent.BlankButton("PerkBtn" + std::to_string(index + 1), kWhite, DefaultPerkPicture(index))
                         .Sized({kGameButtonSize, kGameButtonSize})
@@ -78,7 +79,7 @@ Widget PerkButton(Widget parent, int index) {
     fill.Get<Image>().fill = Image::Fill::Radial;
     fill.Get<Image>().SetFillAmount(0);
     button.Picture("AdBadge", Icons::Video(), 48, Palette::kGold).Around(Anchor::kBottomRight, {-20, 20}).Hidden();
-    return button.HintedShortcut(kPerkKeys[size_t(index)]);
+    return button.HintedShortcut(kPerkKeys[size_t(index)]).Hidden();
 }
 
 }  // namespace

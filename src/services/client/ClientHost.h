@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/net/WebRequest.h"
 
@@ -40,8 +41,10 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& button, Action action) = 0;
 
     virtual void ShowBusy() = 0;
-    /// The overlay offers a cancel button running `forCancel` once it has stayed up for 2 s of game time.
-    virtual void ShowBusyWithCancel(Action forCancel) = 0;
+    /// The overlay offers a cancel button running `forCancel` once it has stayed up for 2 s of game time, or of
+    /// real time with `inRealTime`.
+    virtual void ShowBusyWithCancel(Action forCancel, bool inRealTime) = 0;
+    void ShowBusyWithCancel(Action forCancel) { ShowBusyWithCancel(std::move(forCancel), false); }
     /// The button that gives up waiting for a payment.
     virtual void OfferPaymentCancel() = 0;
     virtual void HideBusy() = 0;

@@ -40,8 +40,8 @@ void GameClientHost::ShowBusy() {
     if (ShortLoading* overlay = ShortLoading::Instance.Get()) overlay->Enable();
 }
 
-void GameClientHost::ShowBusyWithCancel(Action forCancel) {
-    if (ShortLoading* overlay = ShortLoading::Instance.Get()) overlay->Enable(std::move(forCancel));
+void GameClientHost::ShowBusyWithCancel(Action forCancel, bool inRealTime) {
+    if (ShortLoading* overlay = ShortLoading::Instance.Get()) overlay->Enable(std::move(forCancel), inRealTime);
 }
 
 void GameClientHost::OfferPaymentCancel() {

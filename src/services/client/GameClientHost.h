@@ -17,7 +17,8 @@ public:
     std::string Translate(std::string_view key) override;
     void ShowMessage(const std::string& text, const std::string& button, Action action) override;
     void ShowBusy() override;
-    void ShowBusyWithCancel(Action forCancel) override;
+    void ShowBusyWithCancel(Action forCancel, bool inRealTime) override;
+    using ClientHost::ShowBusyWithCancel;
     void OfferPaymentCancel() override;
     void HideBusy() override;
     void StartAuth(bool isGuest) override;

@@ -21,14 +21,19 @@ void ShortLoading::Enable() {
     Owner().SetActive(true);
 }
 
-void ShortLoading::Enable(std::function<void()> forCancel) {
+void ShortLoading::Enable(std::function<void()> forCancel, bool inRealTime) {
     Enable();
-    StartRoutine(OfferCancel(this, std::move(forCancel)));
+    StartRoutine(OfferCancel(this, std::move(forCancel), inRealTime));
 }
 
-Routine ShortLoading::OfferCancel(Ref<ShortLoading> overlay, std::function<void()> forCancel) {
-    // Game time: while it stands still, as in a pause, the button never appears.
-    co_await WaitForSeconds{kCancelAfterSeconds};
+Routine ShortLoading::OfferCancel(Ref<ShortLoading> overlay, std::function<void()> forCancel, bool inRealTime) {
+    // In game time the button never appears while the game stands still, as in a pause; a caller that stops the
+    // game itself asks for real time so that the player always has a way out.
+    if (inRealTime) {
+        co_await WaitForSecondsRealtime{kCancelAfterSeconds};
+    } else {
+        co_await WaitForSeconds{kCancelAfterSeconds};
+    }
     if (!overlay) co_return;
     overlay->cancelActions.push_back(std::move(forCancel));
     if (Button* cancel = overlay->ButtonAt(kCancelChild)) cancel->Owner().SetActive(true);

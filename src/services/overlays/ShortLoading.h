@@ -22,8 +22,9 @@ public:
 
     void Enable();
 
-    /// Also offers the cancel button, running `forCancel`, once the overlay has stayed up for 2 s of game time.
-    void Enable(std::function<void()> forCancel);
+    /// Also offers the cancel button, running `forCancel`, once the overlay has stayed up for 2 s of game time, or
+    /// of real time with `inRealTime` for a caller that stops the game while it waits.
+    void Enable(std::function<void()> forCancel, bool inRealTime = false);
 
     /// Offers the button that gives up waiting for a payment.
     void EnableCancelBtn();
@@ -35,7 +36,7 @@ public:
 private:
     void OnKept() override;
     void OnDisable() override;
-    static Routine OfferCancel(Ref<ShortLoading> overlay, std::function<void()> forCancel);
+    static Routine OfferCancel(Ref<ShortLoading> overlay, std::function<void()> forCancel, bool inRealTime);
     Button* ButtonAt(int child) const;
     void Cancel();
     void CancelPayment();

@@ -54,6 +54,8 @@ public:
     WeaponSoundManager* SoundManager() const;
     /// The quality score of the figures drawn at start, 0 to 100.
     float Quality() const { return quality; }
+    /// The perk mode on or off: half the shot interval and endless rounds, shown as the endless marker.
+    void CamerawomanPerk(bool value);
 
     /// One shot; false only when there is no target under the crosshair, in which case nothing happens at all.
     /// A cool-down, a reload or an empty magazine count as an attempt made.
@@ -66,8 +68,6 @@ public:
     void Take(Player& holder);
     void Drop(Vec3 newWeaponPos);
     void UpdateBulletsUI();
-    /// The perk mode on or off: half the shot interval and endless rounds, shown as the endless marker.
-    void CamerawomanPerk(bool value);
     float GetReloadTime() const { return reloadTime; }
     bool GetReloadingFlag() const { return isReloading; }
     void TurnOffReload() { isReloading = false; }

@@ -50,8 +50,10 @@ public:
         messages.push_back({text, button, std::move(action)});
     }
     void ShowBusy() override { busy = true; }
-    void ShowBusyWithCancel(Action forCancel) override {
+    using ClientHost::ShowBusyWithCancel;
+    void ShowBusyWithCancel(Action forCancel, bool inRealTime) override {
         busy = true;
+        cancelInRealTime = inRealTime;
         cancel = std::move(forCancel);
     }
     void OfferPaymentCancel() override { paymentCancelOffered = true; }
@@ -92,6 +94,7 @@ public:
     std::vector<bool> signInWindows;
     Action cancel;
     bool busy = false;
+    bool cancelInRealTime = false;
     bool paymentCancelOffered = false;
     int windowsShownAgain = 0;
     int menuRefreshes = 0;

@@ -123,12 +123,18 @@ TEST_F(OverlaysTest, ACancelRunsOnlyWhatWasBoundSinceTheOverlayWasLastShown) {
     EXPECT_EQ(ran, std::vector<int>{2});
 }
 
-TEST_F(OverlaysTest, WhileGameTimeStandsTheCancelButtonNeverComes) {
-    Time::SetTimeScale(0);
-    overlay->Enable([] {});
-    Frames(50);
-    EXPECT_FALSE(CancelShown());
-    Time::SetTimeScale(1);
+// While game time stands the cancel button comes only to a caller that asked for real time, such as one that
+// stopped the game itself.
+TEST_F(OverlaysTest, WhileGameTimeStandsTheCancelButtonComesOnlyInRealTime) {
+    for (const bool inRealTime : {false, true}) {
+        Time::SetTimeScale(0);
+        overlay->Enable([] {}, inRealTime);
+        Frames(50);
+        EXPECT_EQ(CancelShown(), inRealTime) << "in real time: " << inRealTime;
+        overlay->Disable();
+        Time::SetTimeScale(1);
+        Frames(1);
+    }
 }
 
 TEST_F(OverlaysTest, ThePaymentsCancelStopsTheCheckAndIsGoneFromTheNextOverlay) {
