@@ -29,12 +29,8 @@ ClipRef ZapSound() {
 
 ClipRef TracerSound() {
     // A cannon's crack: a burst of noise over a falling thump.
-    Buffer samples = Render({.wave = Wave::Noise,
-                             .frequency = 4000,
-                             .duration = 0.08f,
-                             .envelope = kSnap,
-                             .volume = 0.8f,
-                             .seed = 7});
+    Buffer samples = Render(
+        {.wave = Wave::Noise, .frequency = 4000, .duration = 0.08f, .envelope = kSnap, .volume = 0.8f, .seed = 7});
     Mix(samples, Render({.wave = Wave::Sine,
                          .frequency = 160,
                          .endFrequency = 55,
@@ -48,12 +44,8 @@ ClipRef TracerSound() {
 
 ClipRef SpitSound() {
     // A wet, gurgling spit: rumbling noise through a ringing filter, over a low sine sliding up.
-    Buffer samples = Render({.wave = Wave::Noise,
-                             .frequency = 900,
-                             .duration = 0.25f,
-                             .envelope = kSnap,
-                             .volume = 0.8f,
-                             .seed = 13});
+    Buffer samples = Render(
+        {.wave = Wave::Noise, .frequency = 900, .duration = 0.25f, .envelope = kSnap, .volume = 0.8f, .seed = 13});
     ResonantLowPass(samples, 1100, 0.7f);
     Mix(samples, Render({.wave = Wave::Sine,
                          .frequency = 90,
