@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "driver/Autoplay.h"
+#include "driver/RunReading.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,7 @@
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
 #include "world/enemies/EnemySpawner.h"
+#include "world/player/Player.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -115,14 +118,17 @@ void RuntimeTarget::SetPref(const std::string& key, const PrefValue& value) {
 
 namespace {
 
-/// The character the player drives: its place and health; null in a scene without one.
+/// The character the player drives: its place and health, the level hero's own health where it has one; null in
+/// a scene without one.
 Json Hero() {
     using Halvorn::Brask::Scripts::Controller;
     for (const Controller* character : Engine::Scenes::FindAllOf<Controller>()) {
         if (!character->ActiveCharacter) continue;
         const Engine::Vec3 at = character->GetTransform().Position();
+        const auto* hero = character->Owner().Get<Wavebreak::Player>();
+        const float health = hero ? static_cast<float>(hero->Health()) : character->health;
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
-                {"health", ShortestDecimal(character->health)}};
+                {"health", ShortestDecimal(health)}};
     }
     return nullptr;
 }
@@ -141,7 +147,7 @@ Json RuntimeTarget::State() {
             {"profile", Profile()},
             {"hero", Hero()},
             {"enemies", Enemies()},
-            {"run", nullptr}};
+            {"run", RunReading()}};
 }
 
 std::string RuntimeTarget::Shot(const std::filesystem::path& file) {
@@ -152,8 +158,9 @@ std::string RuntimeTarget::Shot(const std::filesystem::path& file) {
     return {};
 }
 
-std::string RuntimeTarget::Autoplay(float /*seconds*/) {
-    return "there is no level in scene " + Engine::Scenes::Active().Name() + " to play";
+std::string RuntimeTarget::Autoplay(float seconds) {
+    Autoplayer player(*this);
+    return player.Play(seconds);
 }
 
 }  // namespace Wavebreak::Drive
