@@ -21,8 +21,9 @@ void BuildMenu(Engine::Scene& scene) {
 
     Object& root = scene.CreateObject("Menu");
     Widget menu = Widget::Screen(root, SortOrder::kPages);
-    root.Add<Auth>()._authWindow = signIn;
+    // The requests come first: a menu visit after a run sends its first request as the sign-in part is enabled.
     root.Add<Requests>();
+    root.Add<Auth>()._authWindow = signIn;
     PlayerUpdate& panel = root.Add<PlayerUpdate>();
     Widget play = AddProfilePanel(menu, panel);
     MenuPages pages = AddPageRoots(scene, root, backdrop.camera);
