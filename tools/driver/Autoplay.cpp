@@ -160,11 +160,11 @@ bool Autoplayer::Look(Sight& sight) {
             sight.aimAt = at;
         }
     }
-    if (!sight.armed) {
-        if (const Weapon* gun = NearestGun(sight.hero)) {
-            sight.hasGoal = true;
-            sight.goal = gun->Owner().transform.Position();
-        }
+    // Unarmed, the nearest gun comes first; with none to be had the hero runs for the finish all the same.
+    const Weapon* gun = sight.armed ? nullptr : NearestGun(sight.hero);
+    if (gun) {
+        sight.hasGoal = true;
+        sight.goal = gun->Owner().transform.Position();
     } else if (const Finish* finish = Engine::Scenes::FindAnyOf<Finish>()) {
         sight.hasGoal = true;
         sight.goal = FinishGoal(*finish, sight.hero);
