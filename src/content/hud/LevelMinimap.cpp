@@ -23,7 +23,7 @@ constexpr int kRouteFrames = 30;
 constexpr float kTiny = 0.0001f;
 constexpr Color kWay{0.80f, 0.82f, 0.86f, 1};
 constexpr Color kSolid{0.20f, 0.24f, 0.32f, 1};
-constexpr Color kOpen{0.42f, 0.62f, 0.38f, 1};
+constexpr Color kOpen{0.74f, 0.66f, 0.50f, 1};
 constexpr Color kNothing{0.12f, 0.14f, 0.18f, 1};
 
 float Yaw(Engine::Vec3 direction) {
@@ -107,6 +107,8 @@ void LevelMinimap::PlaceDots(Engine::Vec3 hero, float screenPerMetre, float turn
         const Engine::Vec3 goal = finish->Owner().transform.Position();
         way.clear();
         if (Engine::NavMesh::CalculatePath(hero, goal, Engine::NavArea::kAllAreas, found)) way = found.corners;
+        // Open ground without a mesh is crossed straight.
+        if (way.size() < 2) way = {hero, goal};
     }
     const Engine::Image* round = frame.Get();
     if (!round) return;
