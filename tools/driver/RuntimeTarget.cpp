@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "driver/Autoplay.h"
+#include "driver/RunReading.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -13,7 +15,6 @@
 #include "kit/weapons/WeaponController.h"
 #include "perks/Perk.h"
 #include "services/profile/PlayerUpdate.h"
-#include "world/Finish.h"
 #include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/player/Player.h"
@@ -147,8 +148,8 @@ Json Carried(const Halvorn::Brask::Scripts::InventoryManager* inventory) {
             {"reserveKits", inventory->ReserveAmmo.size()}};
 }
 
-/// The character the player drives: its place, health, weapon in hand and what it carries; null in a scene
-/// without one.
+/// The character the player drives: its place, health (the level hero's own where it has one), weapon in hand and
+/// what it carries; null in a scene without one.
 Json Hero() {
     using Halvorn::Brask::Scripts::Controller;
     using Halvorn::Brask::Scripts::InventoryManager;
@@ -157,8 +158,9 @@ Json Hero() {
         const Engine::Vec3 at = character->GetTransform().Position();
         const auto* inventory = character->Owner().Get<InventoryManager>();
         const Wavebreak::Player* player = character->Owner().Get<Wavebreak::Player>();
+        const float health = player ? static_cast<float>(player->Health()) : character->health;
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
-                {"health", ShortestDecimal(character->health)},
+                {"health", ShortestDecimal(health)},
                 {"weapon", HeldWeapon(inventory)},
                 {"carried", Carried(inventory)},
                 {"runSpeed", ShortestDecimal(character->runAnimSpeed)},
@@ -172,19 +174,6 @@ Json Hero() {
 Json Enemies() {
     const Wavebreak::EnemySpawner* waves = Engine::Scenes::FindAnyOf<Wavebreak::EnemySpawner>();
     return waves ? Json(waves->CurrentEnemyCount()) : Json(nullptr);
-}
-
-/// The level's run totals and how the run ended: "won" once a finish has been won, "lost" once the run was settled
-/// otherwise, null while it goes on; null in a scene without a finish.
-Json Run() {
-    using Wavebreak::Finish;
-    const std::vector<Finish*> finishes = Engine::Scenes::FindAllOf<Finish>(true);
-    if (finishes.empty()) return nullptr;
-    Json outcome = nullptr;
-    for (const Finish* finish : finishes)
-        if (finish->CurrentStage() == Finish::Stage::Won) outcome = "won";
-    if (outcome.is_null() && Finish::IsRunSettled()) outcome = "lost";
-    return {{"money", Finish::MoneyCount}, {"damage", Finish::AllDamage}, {"outcome", outcome}};
 }
 
 /// The hero's perks: class, phase and the fill of its button; null in a scene without a hero.
@@ -225,7 +214,7 @@ Json RuntimeTarget::State() {
                   {"profile", Profile()},
                   {"hero", Hero()},
                   {"enemies", Enemies()},
-                  {"run", Run()}};
+                  {"run", RunReading()}};
     // A level's hero brings its perks and what they do to the enemies.
     if (Engine::Scenes::FindAnyOf<Wavebreak::Player>()) {
         state["enemyEffects"] = EnemyEffects();
@@ -242,8 +231,9 @@ std::string RuntimeTarget::Shot(const std::filesystem::path& file) {
     return {};
 }
 
-std::string RuntimeTarget::Autoplay(float /*seconds*/) {
-    return "there is no level in scene " + Engine::Scenes::Active().Name() + " to play";
+std::string RuntimeTarget::Autoplay(float seconds) {
+    Autoplayer player(*this);
+    return player.Play(seconds);
 }
 
 }  // namespace Wavebreak::Drive

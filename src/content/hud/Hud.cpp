@@ -1,13 +1,28 @@
 #include "content/hud/Hud.h"
 
 #include "content/hud/HudParts.h"
+#include "content/hud/LevelMinimap.h"
+#include "content/theme/Theme.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 
 namespace Wavebreak {
 
 using Halvorn::Brask::Scripts::UIManager;
+
+namespace {
+
+/// Below the weapon plate on the top right.
+constexpr Vec2 kMinimapAt{-190, -340};
+constexpr float kMinimapSide = 300;
+constexpr float kRimWidth = 10;
+constexpr int kWayDots = 24;
+constexpr float kDotSize = 14, kFlagSize = 56, kArrowSize = 44;
+constexpr Color kRimColor = kWhite.WithAlpha(0.85f);
+
+}  // namespace
 
 void BuildHud(Engine::Object& root) {
     UIManager& hud = root.Add<UIManager>();
@@ -22,6 +37,31 @@ void BuildHud(Engine::Object& root) {
 
 void RegisterHud() {
     Engine::Resources::AddTemplate({std::string(UIManager::kResourceName), BuildHud});
+}
+
+Engine::Object& AddLevelMinimap(Engine::Scene& scene) {
+    Engine::Object& root = scene.CreateObject(std::string(kLevelMinimapName));
+    Widget screen = Widget::Screen(root, SortOrder::kHud);
+    screen.Fill("Rim", kRimColor, Surfaces::Disc())
+        .Sized(Vec2{kMinimapSide + 2 * kRimWidth})
+        .Around(Anchor::kTopRight, kMinimapAt);
+    Widget frame = screen.Fill("Frame", Palette::kWell, Surfaces::Disc())
+                       .Sized(Vec2{kMinimapSide})
+                       .Around(Anchor::kTopRight, kMinimapAt)
+                       .Masked(true);
+    auto& map = root.Add<LevelMinimap>();
+    map.frame = frame.Get<Engine::Image>();
+    map.picture = frame.Fill("Ground", kWhite).Sized(Vec2{kMinimapSide}).Around(Anchor::kCentre).Get<Engine::Image>();
+    for (int dot = 0; dot < kWayDots; ++dot)
+        map.dots.push_back(frame.Picture("WayDot", Surfaces::Disc(), kDotSize, Palette::kGold)
+                               .Around(Anchor::kCentre)
+                               .Hidden()
+                               .Get<Engine::Image>());
+    map.flag = frame.Picture("FinishFlag", Icons::Flag(), kFlagSize, Palette::kRed)
+                   .Around(Anchor::kCentre)
+                   .Get<Engine::Image>();
+    frame.Picture("HeroArrow", Icons::Arrow(), kArrowSize, Palette::kTeal).Around(Anchor::kCentre);
+    return root;
 }
 
 Engine::Object& AddLevelHud(Engine::Scene& scene) {

@@ -23,4 +23,9 @@ void RegisterHud();
 /// A copy of it in the scene under the level's name.
 Engine::Object& AddLevelHud(Engine::Scene& scene);
 
+/// The name the end of a run hides the level's minimap by.
+inline constexpr std::string_view kLevelMinimapName = "MiniMap";
+/// The level's minimap on the top right, below the weapon plate: the ground, the way to the finish and its flag.
+Engine::Object& AddLevelMinimap(Engine::Scene& scene);
+
 }  // namespace Wavebreak

@@ -51,6 +51,7 @@ void AddPlayerSpawner(Object& spawnerObject, const Object& hud) {
 
 void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enemyCap) {
     Object& hud = AddLevelHud(scene);
+    AddLevelMinimap(scene);
     AddLevelPages(scene, HudButton(hud, "GameButtons/PauseBtn"));
     AddFollowCamera(scene);
     auto& waves = starter.Add<EnemySpawner>();

@@ -7,6 +7,7 @@
 #include "content/guns/GunTemplates.h"
 #include "content/loot/LootModels.h"
 #include "content/theme/Palette.h"
+#include "content/theme/Theme.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -17,6 +18,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
+#include "services/effects/Billboard.h"
 #include "world/guns/Weapon.h"
 #include "world/loot/GunInfoHide.h"
 #include "world/loot/Medkit.h"
@@ -32,8 +34,13 @@ constexpr float kInfoRadius = 3;
 constexpr float kBurstLife = 0.8f;
 constexpr int kBurstCount = 24;
 constexpr float kGlowRadius = 0.7f, kGlowLife = 1.2f, kGlowRate = 14;
-constexpr Vec3 kPanelSize{0.9f, 0.5f, 0.04f};
 constexpr float kPanelHeight = 1.4f;
+/// The board's canvas in interface units, and its parts.
+constexpr Vec2 kBoardSize{600, 330};
+constexpr float kBoardWidth = 1.2f;
+constexpr float kSwatchSize = 60;
+constexpr Vec2 kFigureSize{270, 90};
+constexpr float kFigureIcon = 64;
 constexpr float kPaintShine = 0.35f;
 constexpr float kGunBoxDepth = 0.6f;
 
@@ -87,13 +94,34 @@ void AddGlow(Object& model) {
     }
 }
 
-/// The board above the gun, shown while the hero is near; the colour swatch takes the gun's quality colour.
+/// One figure of the board: its picture and the label the gun writes its value into.
+void AddFigure(Widget grid, const char* label, Sprite icon) {
+    Widget cell = grid.Group(std::string(label) + "Cell").Sized(kFigureSize);
+    cell.Picture("Icon", std::move(icon), kFigureIcon, Palette::kGold).Around(Anchor::kLeft, {kFigureIcon / 2, 0});
+    cell.Text(label, "", FontSize::kHeading)
+        .At(Anchor::kRight, {}, {kFigureSize.x - kFigureIcon - 10, kFigureSize.y})
+        .Align(Anchor::kLeft);
+}
+
+/// The board above the gun, shown while the hero is near and always turned to the camera: the gun's name beside a
+/// swatch of its quality colour, and its fire rate, reload time, damage and magazine.
 void AddInfoPanel(Object& kitWeapon) {
     Scene& scene = kitWeapon.OwnerScene();
     Object& zone = scene.CreateObject("InfoPanelCol", &kitWeapon);
     Object& panel = scene.CreateObject("Panel", &zone);
     panel.transform.SetLocalPosition({0, kPanelHeight, 0});
-    AddModel(panel, MeshBuilder::BevelledBox(kPanelSize, 0.03f, 1, {.color = Palette::kPanel}));
+    panel.Add<Billboard>();
+    Object& canvas = scene.CreateObject("Canvas", &panel);
+    // The billboard points its forward at the camera, so the board is turned round to be read.
+    canvas.transform.SetLocalRotation(Euler(0, 180, 0));
+    Widget board = Widget::InWorld(canvas, kBoardSize, kBoardWidth).Plate("Board", Palette::kPanel).Stretch();
+    board.Picture("IP_Color", Surfaces::Disc(), kSwatchSize).Around(Anchor::kTopLeft, {60, -60});
+    board.Text("IP_Name", "", FontSize::kHeading).At(Anchor::kTop, {40, -20}, {kBoardSize.x - 160, 80});
+    Widget grid = board.Grid("Figures", 2, {10, 10}).At(Anchor::kBottom, {0, 20}, {kBoardSize.x - 40, 200});
+    AddFigure(grid, "IP_Firerate", Icons::Bolt());
+    AddFigure(grid, "IP_Reload", Icons::Reload());
+    AddFigure(grid, "IP_Damage", Icons::Crosshair());
+    AddFigure(grid, "IP_Magazine", Icons::Bullet());
     panel.SetActive(false);
     zone.Add<GunInfoHide>();
     AddTrigger(zone, kInfoRadius);

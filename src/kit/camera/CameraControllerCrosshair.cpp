@@ -41,6 +41,9 @@ void CameraController::ControlCrosshair() {
     const Scripts::Controller& c = *Controller;
     UIManager* hud = Hud();
     if (!hud || !c.ActiveCharacter || c.AdjustmentScene) return;
+    // A switched-off character (a cut-scene holds it) is not played: showing a crosshair part would show the whole
+    // HUD above it again, which the cut-scene has hidden.
+    if (!c.Enabled()) return;
     if (!hud->CharacterUI.crosshairMainObject) return;
     if (HideCrosshairWhilePaused(*hud)) return;
     const WeaponController* weapon = Weapon();

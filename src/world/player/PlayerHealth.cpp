@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Slider.h"
 #include "kit/controller/Controller.h"
+#include "kit/controller/ControllerRules.h"
 #include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
 #include "services/sound/PlayerSoundManager.h"
@@ -33,6 +34,10 @@ void Hide(Object* object) {
 void Player::SetHealth(int value) {
     currentHealth = value;
     if (Slider* slider = healthSlider.Get()) slider->SetValue(static_cast<float>(value));
+    // The kit's own figure on the bar would otherwise stay at the kit character's untouched health.
+    if (Controller && Controller->UIManager)
+        Controller->UIManager->SetHealthText(
+            Halvorn::Brask::Scripts::ControllerRules::HealthText(static_cast<float>(value)));
     if (value <= 0) DeathRule();
 }
 

@@ -41,8 +41,10 @@ void Player::OnStart() {
     MaxHealth = HeroRules::MaxHealth(SkinsShopData::GetHealthMultiplier(skin),
                                      BalanceCalculations::GetPlayerUpgradeMultiply(PlayerUpdate::HealthLvl));
     if (Slider* slider = healthSlider.Get()) slider->SetMax(static_cast<float>(MaxHealth));
-    SetHealth(MaxHealth);
     TakeParts();
+    // The kit character's own figure is what its set-up writes on the bar; it starts at the hero's.
+    if (Controller) Controller->health = static_cast<float>(MaxHealth);
+    SetHealth(MaxHealth);
     isDead = false;
     selectedSkinId = skin;
     isTitan = IsTitan(skin);

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "kit/controller/Controller.h"
+#include "kit/items/PickupItem.h"
 #include "kit/weapons/WeaponController.h"
 #include "services/effects/SmoothHide.h"
 #include "services/sound/PlayerSoundManager.h"
@@ -28,6 +29,15 @@ constexpr int kHandLayer = 1;
 constexpr double kHandClipSeconds = 3.667;
 constexpr float kHandLayerRecheck = 0.1f;
 constexpr float kFootstepThreshold = 0.3f;
+
+/// The kit weapon object's pick-up item, made when the template has none.
+Halvorn::Brask::Scripts::PickupItem& KitPickUp(Object& kitWeapon) {
+    using Halvorn::Brask::Scripts::PickupItem;
+    if (auto* item = kitWeapon.Get<PickupItem>()) return *item;
+    auto& item = kitWeapon.Add<PickupItem>();
+    item.type = PickupItem::TypeOfPickUp::Weapon;
+    return item;
+}
 constexpr Color kEndlessColour{0, 1, 0, 1};
 constexpr Color kLabelColour{1, 1, 1, 1};
 constexpr Color kHealthFill{1, 0.4292453f, 0.4292453f, 1};
@@ -85,18 +95,19 @@ void Player::TakeGun() {
     }
     Weapon* weapon = WeaponInHands.Get();
     if (!weapon) return;
-    // The kit inventory's pick-up, which puts the kit weapon object into the right hand, and the skin's own hand
-    // placement from the kit weapon's placement list are not wired yet: the kit offers neither so far.
+    auto* kit = weapon->Controller();
+    // The kit's pick-up puts the kit weapon object into the right hand and the inventory, which is what lets the
+    // weapon aim and so find targets.
+    if (kit) KitPickUp(kit->Owner()).PickUpObject(Owner());
     if (animator) animator->SetInteger("State", weapon->MoveAnimIndex());
     if (WeaponSoundManager* sounds = weapon->SoundManager()) sounds->PlayPickupSound();
-    if (auto* kit = weapon->Controller()) {
-        kit->isAimEnabled = false;
-        kit->settingsSlotIndex = selectedSkinId;
-        Object& model = weapon->Owner();
-        const Transform& holder = kit->GetTransform();
-        model.SetParent(kit->Owner().Parent(), false);
-        model.transform.SetPositionAndRotation(holder.Position(), holder.Rotation());
-    }
+    if (!kit) return;
+    kit->isAimEnabled = false;
+    Object& model = weapon->Owner();
+    const Transform& holder = kit->GetTransform();
+    model.SetParent(kit->Owner().Parent(), false);
+    model.transform.SetPositionAndRotation(holder.Position(), holder.Rotation());
+    kit->settingsSlotIndex = selectedSkinId;
 }
 
 void Player::DropWeaponFromHands() {

@@ -1,0 +1,303 @@
+#include "driver/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "driver/RunReading.h"
+#include "engine/core/Log.h"
+#include "engine/math/Math.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiInspector.h"
+#include "kit/controller/Controller.h"
+#include "kit/weapons/WeaponController.h"
+#include "world/Finish.h"
+#include "world/enemies/Enemy.h"
+#include "world/enemies/IDamagable.h"
+#include "world/guns/Weapon.h"
+#include "world/player/BossTargets.h"
+#include "world/player/Player.h"
+
+namespace Wavebreak::Drive {
+namespace {
+
+using Engine::Vec3;
+
+/// Shots reach this far before the rules bother to aim.
+constexpr float kFightReach = 30;
+/// The aim ray's mask: every layer but the ignored one and the hero's noise layer.
+constexpr uint32_t kSightMask = ~(Engine::Layers::Bit(Engine::Layers::kIgnoreRaycast) | Engine::Layers::Bit(12));
+/// A path corner counts as passed this near, on the ground plane.
+constexpr float kCornerReached = 1.2f;
+constexpr float kNavSearch = 6;
+constexpr int kReplanFrames = 60;
+/// A hero that moved less than this in a second, while walking, is stuck and side-steps with a jump.
+constexpr float kStuckDistance = 0.6f;
+constexpr int kStuckCheckFrames = 60;
+constexpr int kUnstickFrames = 30;
+/// The share of the remaining turn that one frame's mouse motion asks for, and its limit in pixels.
+constexpr float kTurnShare = 0.5f;
+constexpr float kMostPixels = 120;
+/// Aim is held once the view is this close to the target, in degrees, so the hero turns before it aims.
+constexpr float kAimCone = 25;
+constexpr float kSensitivityDivisor = 10;
+constexpr const char* kEnemyTag = "Enemy";
+constexpr float kTiny = 0.0001f;
+constexpr int kClickFrames = 2;
+/// A hero this near the finish's centre stands in its zone, and this far has surely left it.
+constexpr float kInsideFinish = 4;
+constexpr float kOutsideFinish = 8;
+
+float Yaw(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * Engine::kRadToDeg;
+}
+
+float Pitch(Vec3 direction) {
+    const float flat = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    return -std::atan2(direction.y, flat) * Engine::kRadToDeg;
+}
+
+/// An angle from -180 to 180.
+float Wrapped(float degrees) {
+    degrees = std::fmod(degrees + 180, 360);
+    if (degrees < 0) degrees += 360;
+    return degrees - 180;
+}
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+Vec3 AimPoint(const Engine::Object& target) {
+    if (const auto* collider = target.Get<Engine::Collider>()) return collider->Bounds().center;
+    return target.transform.Position();
+}
+
+/// Whether the aim ray from `from` meets the target first.
+bool InSight(Vec3 from, const Engine::Object& target, Vec3 at) {
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Linecast(from, at, hit, kSightMask, Engine::QueryTriggers::Ignore)) return true;
+    const Engine::Object* struck = hit.GetObject();
+    return struck && (struck == &target || struck->GetInParent<IDamagable>() == target.GetInParent<IDamagable>());
+}
+
+bool Alive(const Engine::Object& object) {
+    const auto* enemy = object.Get<Enemy>();
+    return !enemy || !enemy->IsDead();
+}
+
+/// The nearest lying gun, or null.
+const Weapon* NearestGun(Vec3 from) {
+    const Weapon* best = nullptr;
+    float bestDistance = Engine::kInfinity;
+    for (const Weapon* gun : Engine::Scenes::FindAllOf<Weapon>()) {
+        if (gun->state != Weapon::State::OnGround) continue;
+        const float distance = Distance(from, gun->Owner().transform.Position());
+        if (distance < bestDistance) bestDistance = distance, best = gun;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string Autoplayer::Play(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / kStepSeconds));
+    Sight sight;
+    if (!Look(sight) && !AnswerPages()) {
+        return "there is no level in scene " + Engine::Scenes::Active().Name() + " to play";
+    }
+    for (frame = 0; frame < frames && RunOutcome().empty();) {
+        if (!AnswerPages()) {
+            sight = {};
+            if (Look(sight) && !sight.heroDown) {
+                if (sight.target)
+                    Fight(sight);
+                else
+                    Walk(sight);
+            } else {
+                ReleaseAll();
+            }
+        }
+        Step();
+    }
+    ReleaseAll();
+    const std::string outcome = RunOutcome();
+    Engine::Log::Info("autoplay: {} after {:.1f} s", outcome.empty() ? "still playing" : outcome,
+                      static_cast<float>(frame) * kStepSeconds);
+    return {};
+}
+
+bool Autoplayer::Look(Sight& sight) {
+    const Player* hero = Engine::Scenes::FindAnyOf<Player>();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!hero || !camera) return false;
+    sight.hero = hero->Owner().transform.Position();
+    sight.view = camera->GetTransform().Forward();
+    sight.heroDown = hero->IsDead() || hero->Health() <= 0;
+    const Weapon* held = hero->WeaponInHands.Get();
+    sight.armed = held != nullptr;
+    sight.gunInReach = hero->weaponOnGround.Get() != nullptr;
+    sight.emptyMagazine = held && held->currentAmmo == 0 && !held->IsReloading();
+    const auto* kit = held ? held->Controller() : nullptr;
+    const Engine::Object* muzzle = kit ? kit->A().AttackSpawnPoint.Get() : nullptr;
+    sight.muzzle = muzzle ? muzzle->transform.Position() : sight.hero + Vec3{0, 1.4f, 0};
+    if (sight.armed) {
+        float nearest = kFightReach;
+        for (const IDamagable* damagable : Engine::Scenes::FindAllOf<IDamagable>()) {
+            const auto* component = dynamic_cast<const Engine::Component*>(damagable);
+            if (!component) continue;
+            const Engine::Object& candidate = component->Owner();
+            if (!candidate.CompareTag(kEnemyTag) || !Alive(candidate)) continue;
+            if (!BossTargets::CanTarget(candidate, Finish::IsBossActived())) continue;
+            const Vec3 at = AimPoint(candidate);
+            const float distance = Distance(sight.muzzle, at);
+            if (distance >= nearest || !InSight(sight.muzzle, candidate, at)) continue;
+            nearest = distance;
+            sight.target = &candidate;
+            sight.aimAt = at;
+        }
+    }
+    // Unarmed, the nearest gun comes first; with none to be had the hero runs for the finish all the same.
+    const Weapon* gun = sight.armed ? nullptr : NearestGun(sight.hero);
+    if (gun) {
+        sight.hasGoal = true;
+        sight.goal = gun->Owner().transform.Position();
+    } else if (const Finish* finish = Engine::Scenes::FindAnyOf<Finish>()) {
+        sight.hasGoal = true;
+        sight.goal = FinishGoal(*finish, sight.hero);
+    }
+    return true;
+}
+
+Vec3 Autoplayer::FinishGoal(const Finish& finish, Vec3 hero) {
+    const Vec3 zone = finish.Owner().transform.Position();
+    const float distance = FlatDistance(zone, hero);
+    // An open zone wins on a fresh touch: a hero standing in it steps out first.
+    if (finish.CurrentStage() == Finish::Stage::Open && distance < kInsideFinish) steppingOut = true;
+    if (distance > kOutsideFinish || finish.CurrentStage() != Finish::Stage::Open) steppingOut = false;
+    if (!steppingOut) return zone;
+    Vec3 away = hero - zone;
+    away.y = 0;
+    if (Length(away) < kTiny) away = {1, 0, 0};
+    return zone + Normalized(away) * (kOutsideFinish + 1);
+}
+
+bool Autoplayer::AnswerPages() {
+    for (const std::string& name : Engine::UiInspector::ClickableButtons()) {
+        const bool tutorial = name.starts_with("NextBtn") || name.starts_with("OkBtn");
+        const bool revive = name == "RebornBtn" && !revived;
+        if (!tutorial && !revive) continue;
+        ReleaseAll();
+        revived = revived || revive;
+        // A click presses in one frame and lets go in the next.
+        target.Click(name);
+        frame += kClickFrames;
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::Fight(const Sight& sight) {
+    for (const char* key : {"W", "A", "S", "D"}) Hold(key, false);
+    const Vec3 wanted = sight.aimAt - sight.muzzle;
+    Turn(sight.view, wanted, true);
+    const float off = std::abs(Wrapped(Yaw(wanted) - Yaw(sight.view)));
+    // The gun fires by itself at an enemy under the crosshair while aiming.
+    Hold("MouseRight", off < kAimCone);
+    if (sight.emptyMagazine && frame % kStuckCheckFrames == 0) Tap("R");
+}
+
+void Autoplayer::Walk(const Sight& sight) {
+    Hold("MouseRight", false);
+    if (!sight.armed && sight.gunInReach) {
+        for (const char* key : {"W", "A", "S", "D"}) Hold(key, false);
+        Tap("E");
+        return;
+    }
+    if (!sight.hasGoal) {
+        for (const char* key : {"W", "A", "S", "D"}) Hold(key, false);
+        return;
+    }
+    const Vec3 corner = NextCorner(sight);
+    Vec3 wanted = corner - sight.hero;
+    wanted.y = 0;
+    Turn(sight.view, wanted, false);
+    WatchForStuck(sight);
+    const bool sideStep = unstickFrames > 0;
+    Hold("W", true);
+    Hold("A", sideStep && (frame / kStuckCheckFrames) % 2 == 0);
+    Hold("D", sideStep && (frame / kStuckCheckFrames) % 2 == 1);
+    Hold("Space", sideStep && unstickFrames == kUnstickFrames);
+}
+
+Vec3 Autoplayer::NextCorner(const Sight& sight) {
+    if (--framesToReplan <= 0 || path.empty() || FlatDistance(pathGoal, sight.goal) > kCornerReached) {
+        framesToReplan = kReplanFrames;
+        pathGoal = sight.goal;
+        path.clear();
+        Engine::NavMeshPath found;
+        const auto from = Engine::NavMesh::SamplePosition(sight.hero, kNavSearch, Engine::NavArea::kAllAreas);
+        const auto to = Engine::NavMesh::SamplePosition(sight.goal, kNavSearch, Engine::NavArea::kAllAreas);
+        if (from && to &&
+            Engine::NavMesh::CalculatePath(from->position, to->position, Engine::NavArea::kAllAreas, found))
+            path = found.corners;
+        if (path.empty()) path.push_back(sight.goal);
+    }
+    while (path.size() > 1 && FlatDistance(path.front(), sight.hero) < kCornerReached) path.erase(path.begin());
+    return path.front();
+}
+
+void Autoplayer::WatchForStuck(const Sight& sight) {
+    if (unstickFrames > 0) --unstickFrames;
+    if (++framesSinceCheck < kStuckCheckFrames) return;
+    framesSinceCheck = 0;
+    if (FlatDistance(lastPlace, sight.hero) < kStuckDistance && unstickFrames == 0) {
+        unstickFrames = kUnstickFrames;
+        framesToReplan = 0;
+    }
+    lastPlace = sight.hero;
+}
+
+void Autoplayer::Turn(Vec3 from, Vec3 wanted, bool pitch) {
+    const Player* hero = Engine::Scenes::FindAnyOf<Player>();
+    const auto* character = hero ? hero->Controller.Get() : nullptr;
+    if (!character || Length(wanted) < kTiny) return;
+    const auto& lens = character->CameraParameters;
+    const bool aiming = held.contains("MouseRight");
+    const float degreesPerPixelX =
+        (aiming ? lens.tpAimXMouseSensitivity : lens.tpXMouseSensitivity) / kSensitivityDivisor;
+    const float degreesPerPixelY =
+        (aiming ? lens.tpAimYMouseSensitivity : lens.tpYMouseSensitivity) / kSensitivityDivisor;
+    const float yaw = Wrapped(Yaw(wanted) - Yaw(from)) * kTurnShare / degreesPerPixelX;
+    const float rise = pitch ? (Pitch(wanted) - Pitch(from)) * kTurnShare / degreesPerPixelY : 0;
+    target.MouseMove(std::clamp(yaw, -kMostPixels, kMostPixels), std::clamp(-rise, -kMostPixels, kMostPixels));
+}
+
+void Autoplayer::Hold(const std::string& key, bool down) {
+    if (held.contains(key) == down) return;
+    target.Key(key, down);
+    if (down)
+        held.insert(key);
+    else
+        held.erase(key);
+}
+
+void Autoplayer::Tap(const std::string& key) {
+    target.Key(key, true);
+    Step();
+    target.Key(key, false);
+}
+
+void Autoplayer::Step() {
+    target.Step(kStepSeconds);
+    ++frame;
+}
+
+void Autoplayer::ReleaseAll() {
+    for (const std::string& key : std::vector<std::string>(held.begin(), held.end())) Hold(key, false);
+}
+
+}  // namespace Wavebreak::Drive
