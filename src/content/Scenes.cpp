@@ -15,6 +15,7 @@
 #include "content/scenes/Menu.h"
 #include "content/scenes/Outpost.h"
 #include "content/scenes/Range.h"
+#include "content/scenes/TwinRange.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -35,6 +36,7 @@ constexpr std::array kScenes{
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
     SceneEntry{53, "Range", BuildRange},
+    SceneEntry{54, "TwinRange", BuildTwinRange},
     SceneEntry{70, "KitYard", BuildKitYard},
     SceneEntry{60, "Outpost", BuildOutpost},
     SceneEntry{61, "EndlessFloor", BuildEndlessFloor},

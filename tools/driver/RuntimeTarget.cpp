@@ -10,7 +10,9 @@
 #include "engine/ui/UiInspector.h"
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
+#include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
+#include "world/player/PlayerController.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -127,10 +129,31 @@ Json Hero() {
     return nullptr;
 }
 
-/// The live wave enemies; null in a scene without waves.
+/// The live wave enemies: the waves' count, else those standing in the scene; null in a scene with neither.
 Json Enemies() {
     const Wavebreak::EnemySpawner* waves = Engine::Scenes::FindAnyOf<Wavebreak::EnemySpawner>();
-    return waves ? Json(waves->CurrentEnemyCount()) : Json(nullptr);
+    if (waves) return waves->CurrentEnemyCount();
+    const auto standing = Engine::Scenes::FindAllOf<Wavebreak::Enemy>();
+    if (standing.empty()) return nullptr;
+    int live = 0;
+    for (const Wavebreak::Enemy* enemy : standing) live += enemy->IsDead() ? 0 : 1;
+    return live;
+}
+
+Json Vector(Engine::Vec3 v) {
+    return {ShortestDecimal(v.x), ShortestDecimal(v.y), ShortestDecimal(v.z)};
+}
+
+/// The twin-stick surface's three holds and the hero it drives, with the hero's heading in degrees; null without one.
+Json TwinStick() {
+    const auto* sticks = Engine::Scenes::FindAnyOf<Wavebreak::PlayerController>();
+    if (!sticks) return nullptr;
+    const Engine::Object* hero = sticks->player.Get();
+    return {{"move", sticks->touchLeftAnalog},
+            {"aim", sticks->touchRightAnalog},
+            {"look", sticks->touchLook},
+            {"position", hero ? Vector(hero->transform.Position()) : Json(nullptr)},
+            {"yaw", hero ? Json(ShortestDecimal(hero->transform.EulerAngles().y)) : Json(nullptr)}};
 }
 
 }  // namespace
@@ -141,6 +164,7 @@ Json RuntimeTarget::State() {
             {"profile", Profile()},
             {"hero", Hero()},
             {"enemies", Enemies()},
+            {"twinStick", TwinStick()},
             {"run", nullptr}};
 }
 
