@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInspector.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "services/profile/PlayerUpdate.h"
 #include "world/enemies/Enemy.h"
@@ -144,6 +145,29 @@ Json Vector(Engine::Vec3 v) {
     return {ShortestDecimal(v.x), ShortestDecimal(v.y), ShortestDecimal(v.z)};
 }
 
+/// The kit's AI enemies by name, each with its state and health; null in a scene without them.
+Json AIEnemies() {
+    using States = Halvorn::Brask::Scripts::AIHelper::EnemyStates;
+    const auto enemies = Engine::Scenes::FindAllOf<Halvorn::Brask::Scripts::AIController>();
+    if (enemies.empty()) return nullptr;
+    Json list = Json::array();
+    for (const auto* enemy : enemies) {
+        const char* state = "waypoints";
+        switch (enemy->currentState) {
+            case States::Waypoints: break;
+            case States::Warning: state = "warning"; break;
+            case States::Attack: state = "attack"; break;
+            case States::FindAfterAttack: state = "search"; break;
+        }
+        const Engine::Vec3 at = enemy->GetTransform().Position();
+        list.push_back({{"name", enemy->Owner().name},
+                        {"state", state},
+                        {"health", ShortestDecimal(enemy->health)},
+                        {"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}}});
+    }
+    return list;
+}
+
 /// The twin-stick surface's three holds and the hero it drives, with the hero's heading in degrees; null without one.
 Json TwinStick() {
     const auto* sticks = Engine::Scenes::FindAnyOf<Wavebreak::PlayerController>();
@@ -165,6 +189,7 @@ Json RuntimeTarget::State() {
             {"hero", Hero()},
             {"enemies", Enemies()},
             {"twinStick", TwinStick()},
+            {"ai", AIEnemies()},
             {"run", nullptr}};
 }
 

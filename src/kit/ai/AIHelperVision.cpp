@@ -59,8 +59,8 @@ bool IsObstacle(Vec3 targetPosition, const Transform& from, bool /*considerGrass
     if (length <= 0) return false;
     const uint32_t mask = ~Layers::Mask({Helper::kEnemyLayer});
     // Triggers (pick-ups, the hero's noise sphere, stealth zones) hide nothing: grass hides by its own rule.
-    const int count = Physics::RaycastNonAlloc(start, (targetPosition - start) / length, hits, length, mask,
-                                               QueryTriggers::Ignore);
+    const int count =
+        Physics::RaycastNonAlloc(start, (targetPosition - start) / length, hits, length, mask, QueryTriggers::Ignore);
     for (int i = 0; i < count; ++i) {
         Object* object = hits[i].GetObject();
         if (object && !IsCharacterOrShot(object->Root())) return true;
