@@ -26,6 +26,7 @@
 #include "kit/inventory/InventoryManager.h"
 #include "kit/minimap/Blip.h"
 #include "kit/session/GameManager.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Wavebreak::OutpostParts {
 
@@ -35,8 +36,13 @@ namespace Kit = Halvorn::Brask::Scripts;
 namespace {
 
 constexpr float kHeroHeight = 1.8f;
-/// The guns the hero carries, one a slot.
-constexpr GunKind kArsenal[] = {GunKind::AK74, GunKind::Pistol, GunKind::Shotgun};
+/// The guns the hero carries, one a slot, with the damage of one bullet (a shotgun's pellet). Without the game's
+/// own gun on them, the kit's attack does the damage.
+struct Carried {
+    GunKind kind;
+    int damage;
+};
+constexpr Carried kArsenal[] = {{GunKind::AK74, 25}, {GunKind::Pistol, 20}, {GunKind::Shotgun, 12}};
 constexpr Vec3 kSpawnArea{3, 1, 3};
 /// The map covers both zones: its middle and its side in metres.
 constexpr Vec3 kMapCentre{20, 0, 2};
@@ -89,12 +95,17 @@ Kit::Helper::MinimapParameters OutpostMap(Scene& scene) {
 /// The kit guns the hero's slots copy: inactive objects in the scene, one a gun.
 void FillSlots(Kit::InventoryManager& inventory, Scene& scene) {
     size_t slot = 0;
-    for (const GunKind kind : kArsenal) {
-        Object* gun = scene.Find(GunTemplateName(kind), true);
+    for (const Carried& carried : kArsenal) {
+        Object* gun = scene.Find(GunTemplateName(carried.kind), true);
         if (!gun) {
-            gun = &scene.CreateObject(GunTemplateName(kind));
+            gun = &scene.CreateObject(GunTemplateName(carried.kind));
             gun->SetActive(false);
-            BuildGunWeapon(*gun, kind);
+            BuildGunWeapon(*gun, carried.kind);
+            if (auto* attack = gun->Get<Kit::WeaponController>()) {
+                // Each fire mode brings its own figures when it is chosen.
+                attack->A().weapon_damage = carried.damage;
+                for (auto& mode : attack->A().BulletsSettings) mode.weapon_damage = carried.damage;
+            }
         }
         inventory.slots[slot++].weaponSlotInInspector = {{.weapon = gun}};
     }
