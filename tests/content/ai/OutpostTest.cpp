@@ -152,12 +152,13 @@ TEST_F(Outpost, TheHerosKitRifleKillsAnEnemyWithItsBullets) {
     Kit::AIController* sentry = Enemy("Sentry");
     ASSERT_NE(sentry, nullptr);
     // Six metres in front of the sentry, which stands at (0, 0, 20) facing the hero, with the view over the right
-    // shoulder on its line; the view settles first.
+    // shoulder on its line.
     hero->health = 1e6f;
     PlaceHero({-0.6f, 0.02f, 14});
     ASSERT_TRUE(Until([&] { return inventory->WeaponController && inventory->WeaponController->canAttack; }, 5));
     Kit::WeaponController& rifle = *inventory->WeaponController;
-    // Aimed, the shots follow the view's centre onto the sentry.
+    // Aimed, the shots follow the view's centre; the level view passes over the sentry's head, so it dips to the
+    // chest.
     rifle.Aim(true, true, false);
     Input::InjectMouseMove(0, -15);
     Seconds(0.5f);
