@@ -118,14 +118,29 @@ void RuntimeTarget::SetPref(const std::string& key, const PrefValue& value) {
 
 namespace {
 
-/// The character the player drives: its place and health; null in a scene without one.
+/// The kit camera's mode, with the top-down view's sub-modes apart: free, locked, locked at the cursor, and the
+/// one played like third person.
+const char* CameraMode(const Halvorn::Brask::Scripts::Controller& character) {
+    using Type = Halvorn::Brask::Scripts::CharacterHelper::CameraType;
+    const auto& view = character.CameraParameters;
+    switch (character.TypeOfCamera) {
+        case Type::ThirdPerson: return character.emulateTDModeLikeTP ? "topDownAsThird" : "third";
+        case Type::FirstPerson: return "first";
+        case Type::TopDown: break;
+    }
+    if (!view.lockCamera) return "topDown";
+    return view.lookAtCursor ? "topDownCursor" : "topDownLocked";
+}
+
+/// The character the player drives: its place, health and camera mode; null in a scene without one.
 Json Hero() {
     using Halvorn::Brask::Scripts::Controller;
     for (const Controller* character : Engine::Scenes::FindAllOf<Controller>()) {
         if (!character->ActiveCharacter) continue;
         const Engine::Vec3 at = character->GetTransform().Position();
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
-                {"health", ShortestDecimal(character->health)}};
+                {"health", ShortestDecimal(character->health)},
+                {"camera", CameraMode(*character)}};
     }
     return nullptr;
 }
