@@ -183,6 +183,11 @@ TEST_F(Outpost, TheFieldSpawnsItsRiflemenOnItsOwnMesh) {
     EXPECT_NE(field->navigationArea, Zone("Yard zone")->navigationArea);
     Seconds(9);
     EXPECT_EQ(field->allEnemiesInZone.size(), 3u) << "the hound and two riflemen";
+    for (const auto& enemy : field->allEnemiesInZone) {
+        const Image* bar = enemy ? enemy->healthBarValue.Get() : nullptr;
+        ASSERT_NE(bar, nullptr) << "a copy keeps its bars";
+        EXPECT_TRUE(bar->Owner().IsChildOf(enemy->Owner())) << "its own bars, not the template's";
+    }
 }
 
 TEST_F(Outpost, TheEndlessFloorGrowsAndItsMeshFollows) {
