@@ -132,7 +132,8 @@ const char* CameraMode(const Halvorn::Brask::Scripts::Controller& character) {
     return view.lookAtCursor ? "topDownCursor" : "topDownLocked";
 }
 
-/// The character the player drives: its place, health and camera mode; null in a scene without one.
+/// The character the player drives: its place, health, camera mode and whether grass hides it; null in a scene
+/// without one.
 Json Hero() {
     using Halvorn::Brask::Scripts::Controller;
     for (const Controller* character : Engine::Scenes::FindAllOf<Controller>()) {
@@ -140,7 +141,8 @@ Json Hero() {
         const Engine::Vec3 at = character->GetTransform().Position();
         return {{"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}},
                 {"health", ShortestDecimal(character->health)},
-                {"camera", CameraMode(*character)}};
+                {"camera", CameraMode(*character)},
+                {"hidden", character->inGrass}};
     }
     return nullptr;
 }
