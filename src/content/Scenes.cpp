@@ -17,6 +17,7 @@
 #include "content/scenes/Outpost.h"
 #include "content/scenes/PerkYard.h"
 #include "content/scenes/Range.h"
+#include "content/scenes/TwinRange.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Wavebreak {
@@ -37,6 +38,7 @@ constexpr std::array kScenes{
     SceneEntry{51, "EnemyStage", BuildEnemyStage},
     SceneEntry{52, "CameraYard", BuildCameraYard},
     SceneEntry{53, "Range", BuildRange},
+    SceneEntry{54, "TwinRange", BuildTwinRange},
     SceneEntry{55, "BossArena", BuildBossArena},
     SceneEntry{56, "PerkYard", BuildPerkYard},
     SceneEntry{70, "KitYard", BuildKitYard},

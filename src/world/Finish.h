@@ -21,6 +21,7 @@ namespace Wavebreak {
 class EnemySpawner;
 class IBoss;
 class Player;
+class PlayerController;
 class VirtualCamera;
 class WinPageManager;
 
@@ -77,7 +78,8 @@ public:
     bool isBossDead = false;
     Ref<BoxCollider> boxCollider;
     Ref<Player> player;
-    Ref<Controller_t> playerController;
+    /// The level's twin-stick controller, when it has one; the boss intro is given it.
+    Ref<PlayerController> playerController;
     Ref<EnemySpawner> enemySpawner;
     Ref<Object> cameraTransform;
     Ref<WinPageManager> winPageManager;

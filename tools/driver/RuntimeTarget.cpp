@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInspector.h"
+#include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "kit/inventory/InventoryManager.h"
 #include "kit/weapons/WeaponController.h"
@@ -18,6 +19,7 @@
 #include "world/enemies/Enemy.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerController.h"
 
 namespace Wavebreak::Drive {
 namespace {
@@ -148,8 +150,22 @@ Json Carried(const Halvorn::Brask::Scripts::InventoryManager* inventory) {
             {"reserveKits", inventory->ReserveAmmo.size()}};
 }
 
-/// The character the player drives: its place, health (the level hero's own where it has one), weapon in hand and
-/// what it carries; null in a scene without one.
+/// The kit camera's mode, with the top-down view's sub-modes apart: free, locked, locked at the cursor, and the
+/// one played like third person.
+const char* CameraMode(const Halvorn::Brask::Scripts::Controller& character) {
+    using Type = Halvorn::Brask::Scripts::CharacterHelper::CameraType;
+    const auto& view = character.CameraParameters;
+    switch (character.TypeOfCamera) {
+        case Type::ThirdPerson: return character.emulateTDModeLikeTP ? "topDownAsThird" : "third";
+        case Type::FirstPerson: return "first";
+        case Type::TopDown: break;
+    }
+    if (!view.lockCamera) return "topDown";
+    return view.lookAtCursor ? "topDownCursor" : "topDownLocked";
+}
+
+/// The character the player drives: its place, health (the level hero's own where it has one), weapon in hand,
+/// what it carries, the kit camera's mode and whether grass hides it; null in a scene without one.
 Json Hero() {
     using Halvorn::Brask::Scripts::Controller;
     using Halvorn::Brask::Scripts::InventoryManager;
@@ -165,15 +181,61 @@ Json Hero() {
                 {"carried", Carried(inventory)},
                 {"runSpeed", ShortestDecimal(character->runAnimSpeed)},
                 {"invisible", player && player->IsInInvis()},
-                {"godMode", player && player->godMod}};
+                {"godMode", player && player->godMod},
+                {"camera", CameraMode(*character)},
+                {"hidden", character->inGrass}};
     }
     return nullptr;
 }
 
-/// The live wave enemies; null in a scene without waves.
+/// The live wave enemies: the waves' count, else those standing in the scene; null in a scene with neither.
 Json Enemies() {
     const Wavebreak::EnemySpawner* waves = Engine::Scenes::FindAnyOf<Wavebreak::EnemySpawner>();
-    return waves ? Json(waves->CurrentEnemyCount()) : Json(nullptr);
+    if (waves) return waves->CurrentEnemyCount();
+    const auto standing = Engine::Scenes::FindAllOf<Wavebreak::Enemy>();
+    if (standing.empty()) return nullptr;
+    int live = 0;
+    for (const Wavebreak::Enemy* enemy : standing) live += enemy->IsDead() ? 0 : 1;
+    return live;
+}
+
+Json Vector(Engine::Vec3 v) {
+    return {ShortestDecimal(v.x), ShortestDecimal(v.y), ShortestDecimal(v.z)};
+}
+
+/// The kit's AI enemies by name, each with its state and health; null in a scene without them.
+Json AIEnemies() {
+    using States = Halvorn::Brask::Scripts::AIHelper::EnemyStates;
+    const auto enemies = Engine::Scenes::FindAllOf<Halvorn::Brask::Scripts::AIController>();
+    if (enemies.empty()) return nullptr;
+    Json list = Json::array();
+    for (const auto* enemy : enemies) {
+        const char* state = "waypoints";
+        switch (enemy->currentState) {
+            case States::Waypoints: break;
+            case States::Warning: state = "warning"; break;
+            case States::Attack: state = "attack"; break;
+            case States::FindAfterAttack: state = "search"; break;
+        }
+        const Engine::Vec3 at = enemy->GetTransform().Position();
+        list.push_back({{"name", enemy->Owner().name},
+                        {"state", state},
+                        {"health", ShortestDecimal(enemy->health)},
+                        {"position", {ShortestDecimal(at.x), ShortestDecimal(at.y), ShortestDecimal(at.z)}}});
+    }
+    return list;
+}
+
+/// The twin-stick surface's three holds and the hero it drives, with the hero's heading in degrees; null without one.
+Json TwinStick() {
+    const auto* sticks = Engine::Scenes::FindAnyOf<Wavebreak::PlayerController>();
+    if (!sticks) return nullptr;
+    const Engine::Object* hero = sticks->player.Get();
+    return {{"move", sticks->touchLeftAnalog},
+            {"aim", sticks->touchRightAnalog},
+            {"look", sticks->touchLook},
+            {"position", hero ? Vector(hero->transform.Position()) : Json(nullptr)},
+            {"yaw", hero ? Json(ShortestDecimal(hero->transform.EulerAngles().y)) : Json(nullptr)}};
 }
 
 /// The hero's perks: class, phase and the fill of its button; null in a scene without a hero.
@@ -214,6 +276,8 @@ Json RuntimeTarget::State() {
                   {"profile", Profile()},
                   {"hero", Hero()},
                   {"enemies", Enemies()},
+                  {"twinStick", TwinStick()},
+                  {"ai", AIEnemies()},
                   {"run", RunReading()}};
     // A level's hero brings its perks and what they do to the enemies.
     if (Engine::Scenes::FindAnyOf<Wavebreak::Player>()) {

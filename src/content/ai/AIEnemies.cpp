@@ -1,4 +1,5 @@
 #include "content/ai/AIEnemies.h"
+#include "content/scenes/KitYard.h"
 
 #include <array>
 #include <map>
@@ -238,6 +239,12 @@ void AddStatsCanvas(Object& root, AIController& enemy, float height) {
     alert.Band(1, kBarHeight + kBarGap, kBarHeight);
     const Widget fight = panel.Bar("Fight", Palette::kOrange);
     fight.Band(1, 2 * (kBarHeight + kBarGap), kBarHeight);
+    // Bars this thin keep the rounded ends of the screen's bars at their full width and read as ellipses: here
+    // they are plain strips.
+    for (const Widget& bar : {health, alert, fight}) {
+        bar.Get<Image>().sprite = {};
+        bar.Parent().Get<Image>().sprite = {};
+    }
     enemy.statsCanvas = &stats;
     enemy.healthBarValue = Ref<Image>(health);
     enemy.yellowImg = Ref<Image>(alert);
@@ -285,6 +292,10 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
     if (!design.human) AddGenericZones(enemy);
     AddEyes(root, enemy, look.body.height);
     AddStatsCanvas(root, enemy, look.body.height);
+    // Shared by every enemy: the pictures are small and made once.
+    static const auto alive = BlipPicture(BlipShape::Arrow), fallen = BlipPicture(BlipShape::Cross);
+    enemy.blipMainTexture = alive;
+    enemy.blipDeathTexture = fallen;
     const Color steel = Color::Hex(0x3A3F4A);
     switch (design.attack) {
         case Attack::Bullets:

@@ -69,6 +69,8 @@ constexpr float kFireHeight = 2;
 constexpr int kFireDamage = 25;
 constexpr Vec3 kSpawnAt{0, 0, -4}, kSpawnArea{4, 1, 4};
 constexpr float kSpawnHeading = 30;
+/// Where the session's overview camera stands, from the spawn point, looking at it.
+constexpr Vec3 kOverviewFrom{0, 25, -25};
 
 /// One matte material for the whole yard.
 std::shared_ptr<Material> Plain() {
@@ -127,10 +129,9 @@ bool UpArrow(float x, float y) {
 bool DownArrow(float x, float y) {
     return UpArrow(x, -y);
 }
-
-void RegisterPictures() {
-    Resources::Add<Texture>("UpBlipArrow", Icon(UpArrow));
-    Resources::Add<Texture>("DownBlipArrow", Icon(DownArrow));
+bool Cross(float x, float y) {
+    constexpr float kArm = 0.22f, kReach = 0.8f;
+    return std::abs(x) < kReach && std::abs(y) < kReach && (std::abs(x - y) < kArm || std::abs(x + y) < kArm);
 }
 
 void MarkOnMap(Object& object, const std::shared_ptr<Texture>& icon, bool turns) {
@@ -185,28 +186,47 @@ Kit::Helper::MinimapParameters YardMap(Scene& scene) {
 }
 
 void AddSession(Scene& scene) {
-    Object& overview = scene.CreateObject("Overview Camera");
-    overview.transform.SetPosition({0, 25, -25});
-    overview.transform.LookAt(Vec3{0});
-    Camera& camera = overview.Add<Camera>();
-    Object& zone = scene.CreateObject("Spawn Zone");
-    zone.transform.SetPosition(kSpawnAt);
-    zone.transform.SetEulerAngles({0, kSpawnHeading, 0});
-    zone.transform.SetLocalScale(kSpawnArea);
-    auto& spawnZone = zone.Add<Kit::SpawnZone>();
-    Object& session = scene.CreateObject("Game Manager");
-    auto& manager = session.Add<Kit::GameManager>();
-    manager.defaultCamera = &camera;
-    manager.minimapParameters = YardMap(scene);
-    manager.Characters.push_back({Template{"Kit Hero", BuildKitHero}, &spawnZone});
+    AddKitSession(scene, {kSpawnAt, kSpawnHeading, kSpawnArea, YardMap(scene), {"Kit Hero", BuildKitHero}});
 }
 
 }  // namespace
 
+Kit::GameManager& AddKitSession(Scene& scene, KitSession setup) {
+    Object& overview = scene.CreateObject("Overview Camera");
+    overview.transform.SetPosition(setup.spawnAt + kOverviewFrom);
+    overview.transform.LookAt(setup.spawnAt);
+    Camera& camera = overview.Add<Camera>();
+    Object& zone = scene.CreateObject("Spawn Zone");
+    zone.transform.SetPosition(setup.spawnAt);
+    zone.transform.SetEulerAngles({0, setup.heading, 0});
+    zone.transform.SetLocalScale(setup.spawnArea);
+    auto& spawnZone = zone.Add<Kit::SpawnZone>();
+    Object& session = scene.CreateObject("Game Manager");
+    auto& manager = session.Add<Kit::GameManager>();
+    manager.defaultCamera = &camera;
+    manager.minimapParameters = std::move(setup.map);
+    manager.Characters.push_back({std::move(setup.hero), &spawnZone});
+    return manager;
+}
+
+std::shared_ptr<Texture> BlipPicture(BlipShape shape) {
+    switch (shape) {
+        case BlipShape::Arrow: return Icon(UpArrow);
+        case BlipShape::Disc: return Icon(Disc);
+        case BlipShape::Cross: break;
+    }
+    return Icon(Cross);
+}
+
+void RegisterBlipArrows() {
+    Resources::Add<Texture>("UpBlipArrow", Icon(UpArrow));
+    Resources::Add<Texture>("DownBlipArrow", Icon(DownArrow));
+}
+
 void BuildKitYard(Scene& scene) {
     if (Layers::FromName("Character") < 0) Layers::Define(kCharacterLayer, "Character");
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->IgnoreLayerCollision(kCharacterLayer, kCharacterLayer);
-    RegisterPictures();
+    RegisterBlipArrows();
     AddStageLook(scene);
     AddStatic(scene, kGround);
     const auto crateIcon = Icon(Disc);

@@ -76,7 +76,7 @@ void BuildOutpost(Scene& scene) {
     AddStageLook(scene);
     BuildYard(scene);
     BuildField(scene);
-    Hero(scene, {0, 0.02f, -16});
+    AddSession(scene, {0, 0, -16}, 0);
 }
 
 }  // namespace Wavebreak

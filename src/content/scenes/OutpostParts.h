@@ -38,5 +38,9 @@ void CoverWall(Engine::Object& parent, Engine::Vec3 centre, float length, Engine
 void Grass(Engine::Scene& scene, Engine::Vec3 centre, Engine::Vec2 size, bool crouchOnly);
 /// The first hero, controlled by the player, with its camera.
 Engine::Object& Hero(Engine::Scene& scene, Engine::Vec3 at);
+/// The kit's session over the ground built so far: the HUD with its pause, options and game-over menus and a
+/// minimap painted from the solid colliders, and a session manager that spawns the hero at `spawnAt`, turned by
+/// `heading` degrees, carrying a rifle, a pistol and a shotgun, with every camera mode to switch through.
+void AddSession(Engine::Scene& scene, Engine::Vec3 spawnAt, float heading);
 
 }  // namespace Wavebreak::OutpostParts

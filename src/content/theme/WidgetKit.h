@@ -19,7 +19,7 @@ inline constexpr float kOutlineWidth = 3;
 inline constexpr float kButtonBounce = 0.04f;
 
 /// Marks the fill of a bar, whose track is what placing moves.
-class BarFillMark : public Component {};
+class BarFillMark : public Copyable<BarFillMark> {};
 
 /// A new child of `parent` with a centred area of that size.
 Object& NewElement(Object& parent, std::string name, Vec2 size);

@@ -8,7 +8,7 @@ namespace Engine {
 /// The root of a tree of elements. Canvases are drawn by rising `sortOrder` (equal ones in the order they were
 /// shown), and within one, parents before children and children in order; pointers meet them in the reverse order.
 /// A canvas below another canvas is drawn and hit on its own, with its own sort order.
-class Canvas : public Component {
+class Canvas : public Copyable<Canvas> {
 public:
     int sortOrder = 0;
     /// The canvas is scaled so that this size just fits on the screen, and is wider or taller where the screen is.

@@ -11,7 +11,7 @@ struct TexturedQuad;
 
 /// Shows a sprite or a texture (`image.sprite = texture`), or a plain rectangle without either. It catches pointers
 /// where its picture is not nearly transparent.
-class Image : public Graphic {
+class Image : public Copyable<Image, Graphic> {
 public:
     /// How `FillAmount` cuts the picture: from the left, from the bottom, or clockwise from the top.
     enum class Fill { Whole, Horizontal, Vertical, Radial };

@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Places an element in its parent's rectangle, in canvas units, y up. The object's own position is not used; its
 /// local scale and its local rotation about z (counter-clockwise) are.
-class UiRect : public Component {
+class UiRect : public Copyable<UiRect> {
 public:
     /// Fractions of the parent's rectangle. Where they differ the element stretches with its parent.
     Vec2 anchorMin{0.5f, 0.5f};

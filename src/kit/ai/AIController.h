@@ -30,6 +30,7 @@ class AIArea;
 class AIAttack;
 class Controller;
 class MovementBehavior;
+class UIManager;
 
 /// A kit AI enemy, on the root object of its template, driven by root motion over its zone's navigation mesh. It
 /// patrols a route or stands watch, raises its attention from what it sees, hears and finds near, searches the
@@ -159,6 +160,13 @@ public:
     Color opponentHealthBarColor{1, 0, 0, 1};
     bool rotateBlipWithEnemy = true;
     bool opponentForLocalPlayer = false;
+    /// The scene's kit HUD, found at set-up; the minimap blip lives under its map.
+    Ref<UIManager> currentUIManager;
+    Ref<Image> blipRawImage;
+    /// The blip's pictures alive and dead; without the first the enemy has no blip.
+    std::shared_ptr<Texture> blipMainTexture, blipDeathTexture;
+    Color opponentBlipColor{1, 0, 0, 1};
+    Color teammateBlipColor{0, 1, 0, 1};  ///< Not read.
 
     Ref<Animator> anim;
     std::shared_ptr<Engine::AnimatorController> AnimatorController;
@@ -224,6 +232,10 @@ protected:
 private:
     // Set-up.
     void SetClips();
+    /// The health bar's colour and the minimap blip, when the scene has a kit HUD.
+    void SetUpHud();
+    void PlaceBlip();
+    void ShowDeathBlip();
     void SetHandsLayer();
     void SetStartState();
     // Frame.

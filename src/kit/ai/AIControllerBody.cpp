@@ -36,6 +36,7 @@ Vec3 AIController::AimPointOf(const Controller& target) const {
 
 void AIController::OnLateUpdate() {
     BodyAim();
+    PlaceBlip();
     if (multiplayerBot || !aiArea) return;
     CalculateAttentionValueBasedOnVisiblePlayers();
     CalculateAttentionValueBasedOnAudiblePlayers();

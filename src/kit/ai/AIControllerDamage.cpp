@@ -82,7 +82,9 @@ void AIController::PlayDamageAnimation() {
 }
 
 void AIController::ControlHealth(std::string_view attackType, const Helper::ActorID& attacker) {
-    if (health <= 0) Death(attackType, attacker);
+    if (health > 0) return;
+    Death(attackType, attacker);
+    ShowDeathBlip();
 }
 
 void AIController::Death(std::string_view /*attackType*/, const Helper::ActorID& /*killer*/) {

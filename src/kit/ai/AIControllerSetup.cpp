@@ -90,6 +90,7 @@ void AIController::OnStart() {
         }
     }
     if (type == Types::Melee) allSidesMovement = false;
+    SetUpHud();
     SetStartState();
     parametersAreInitialised = true;
 }

@@ -9,6 +9,8 @@
 #include "kit/Helper.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/AIHelper.h"
+#include "kit/hud/UIManager.h"
+#include "kit/minimap/Blip.h"
 #include "kit/weapons/DestroyObject.h"
 
 namespace Halvorn::Brask::Scripts::AIHelper {
@@ -85,6 +87,12 @@ void AddRagdollScripts(AIController& enemy) {
 
 void AddRagdollScripts(Object& ragdoll, AIController& enemy) {
     ragdoll.Add<DestroyObject>().destroyTime = enemy.destroyRagdollTime;
+    // The corpse keeps the enemy's blip on the map, where it lies.
+    auto& blip = ragdoll.Add<Blip>();
+    if (!enemy.currentUIManager || !enemy.blipRawImage) return;
+    blip.blipImage.image = enemy.blipRawImage;
+    blip.uiManager = enemy.currentUIManager;
+    blip.rotateWithObject = enemy.rotateBlipWithEnemy;
 }
 
 }  // namespace Halvorn::Brask::Scripts::AIHelper

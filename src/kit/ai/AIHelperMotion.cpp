@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "kit/Helper.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/AIHelper.h"
@@ -37,9 +38,13 @@ constexpr float kFront = 68, kSide = 113;
 
 void UILookAtCharacter(AIController& enemy, const Controller& character) {
     if (!enemy.statsCanvas || !character.thisCamera) return;
+    // The rig's object is its pivot; the lens below it is what the player looks through.
+    const Camera* lens = character.thisCamera->GetInChildren<Camera>(true);
+    const Transform& eye = lens ? lens->GetTransform() : character.thisCamera->transform;
     Transform& canvas = enemy.statsCanvas->transform;
-    const Vec3 away = canvas.Position() - character.thisCamera->transform.Position();
-    if (!IsUnset(away)) canvas.SetRotation(LookRotation(away));
+    const Vec3 away = canvas.Position() - eye.Position();
+    // Upright on the screen: the bars keep their width and height from any camera pitch.
+    if (!IsUnset(away)) canvas.SetRotation(LookRotation(away, eye.Up()));
 }
 
 void SetAnimsAxes(Animator& animator, float horizontalValue, float verticalValue) {

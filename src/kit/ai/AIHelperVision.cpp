@@ -58,7 +58,9 @@ bool IsObstacle(Vec3 targetPosition, const Transform& from, bool /*considerGrass
     const float length = Distance(start, targetPosition);
     if (length <= 0) return false;
     const uint32_t mask = ~Layers::Mask({Helper::kEnemyLayer});
-    const int count = Physics::RaycastNonAlloc(start, (targetPosition - start) / length, hits, length, mask);
+    // Triggers (pick-ups, the hero's noise sphere, stealth zones) hide nothing: grass hides by its own rule.
+    const int count =
+        Physics::RaycastNonAlloc(start, (targetPosition - start) / length, hits, length, mask, QueryTriggers::Ignore);
     for (int i = 0; i < count; ++i) {
         Object* object = hits[i].GetObject();
         if (object && !IsCharacterOrShot(object->Root())) return true;

@@ -12,6 +12,7 @@
 #include "world/finish/IBoss.h"
 #include "world/pages/WinPageManager.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerController.h"
 
 namespace Wavebreak {
 namespace {
@@ -30,7 +31,7 @@ Quat FacingOnGround(Vec3 from, Vec3 to) {
 void Finish::OnCreate() {
     boxCollider = Get<BoxCollider>();
     player = Scenes::FindAnyOf<Player>();
-    playerController = player ? player->Controller.Get() : Scenes::FindAnyOf<Controller_t>();
+    playerController = Scenes::FindAnyOf<PlayerController>();
     if (Camera* camera = Scenes::FindAnyOf<Camera>()) cameraTransform = &camera->Owner();
     enemySpawner = Scenes::FindAnyOf<EnemySpawner>();
     winPageManager = Scenes::FindAnyOf<WinPageManager>(true);
@@ -85,8 +86,7 @@ void Finish::StartBossFight() {
         return;
     }
     if (BoxCollider* zone = boxCollider.Get()) zone->SetEnabled(false);
-    // The level has no twin-stick controller yet.
-    fighter->StartDemo(nullptr, *hero);
+    fighter->StartDemo(playerController.Get(), *hero);
 }
 
 void Finish::BossDeath() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/input/Input.h"
 
 #include "../HeroControllerInput.h"
 #include "content/Scenes.h"
@@ -10,9 +11,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
+#include "kit/inventory/InventoryManager.h"
+#include "kit/weapons/WeaponController.h"
 #include "services/profile/PreferenceStore.h"
 
 namespace Wavebreak {
@@ -140,6 +144,38 @@ TEST_F(Outpost, AKilledEnemyDiesOnceAndLeavesItsZone) {
     EXPECT_TRUE(torcher->anim->GetCurrentStateInfo(0).IsName("Death Animation"));
 }
 
+TEST_F(Outpost, TheHerosKitRifleKillsAnEnemyWithItsBullets) {
+    Load("Outpost");
+    auto* inventory = hero->Get<Kit::InventoryManager>();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->allWeaponsCount, 3) << "a rifle, a pistol and a shotgun";
+    Kit::AIController* sentry = Enemy("Sentry");
+    ASSERT_NE(sentry, nullptr);
+    // Six metres in front of the sentry, which stands at (0, 0, 20) facing the hero, with the view over the right
+    // shoulder on its line.
+    hero->health = 1e6f;
+    PlaceHero({-0.6f, 0.02f, 14});
+    ASSERT_TRUE(Until([&] { return inventory->WeaponController && inventory->WeaponController->canAttack; }, 5));
+    Kit::WeaponController& rifle = *inventory->WeaponController;
+    // Aimed, the shots follow the view's centre; the level view passes over the sentry's head, so it dips to the
+    // chest.
+    rifle.Aim(true, true, false);
+    Input::InjectMouseMove(0, -15);
+    Seconds(0.5f);
+    ASSERT_TRUE(rifle.isAimEnabled);
+    const float full = sentry->health;
+    const bool killed = Until(
+        [&] {
+            rifle.BulletAttack();
+            return sentry->health <= 0;
+        },
+        10);
+    EXPECT_TRUE(killed) << "health left " << sentry->health << " of " << full;
+    EXPECT_FALSE(sentry->Enabled());
+    ASSERT_NE(sentry->blipRawImage.Get(), nullptr) << "the sentry is on the minimap";
+    EXPECT_EQ(sentry->blipRawImage->sprite.GetTexture(), sentry->blipDeathTexture) << "with the fallen picture";
+}
+
 TEST_F(Outpost, TheFieldSpawnsItsRiflemenOnItsOwnMesh) {
     Load("Outpost");
     Kit::AIArea* field = Zone("Field zone");
@@ -147,6 +183,11 @@ TEST_F(Outpost, TheFieldSpawnsItsRiflemenOnItsOwnMesh) {
     EXPECT_NE(field->navigationArea, Zone("Yard zone")->navigationArea);
     Seconds(9);
     EXPECT_EQ(field->allEnemiesInZone.size(), 3u) << "the hound and two riflemen";
+    for (const auto& enemy : field->allEnemiesInZone) {
+        const Image* bar = enemy ? enemy->healthBarValue.Get() : nullptr;
+        ASSERT_NE(bar, nullptr) << "a copy keeps its bars";
+        EXPECT_TRUE(bar->Owner().IsChildOf(enemy->Owner())) << "its own bars, not the template's";
+    }
 }
 
 TEST_F(Outpost, TheEndlessFloorGrowsAndItsMeshFollows) {

@@ -70,10 +70,12 @@ TEST_F(AIHelperTest, SightAnswersByConeWallAndCentralAngle) {
     EXPECT_TRUE(direct && obstacle);
 }
 
-TEST_F(AIHelperTest, CharactersEnemiesAndTheEnemyLayerAreNoObstacle) {
+TEST_F(AIHelperTest, CharactersEnemiesTheEnemyLayerAndTriggersAreNoObstacle) {
     Object& comrade = Box({0, 1, 3}, {1, 2, 1});
     comrade.Add<AIController>();
     Box({0, 1, 6}, {1, 2, 1}, kEnemyLayer);
+    // A trigger (a pick-up, a noise sphere, a grass patch) is seen through.
+    Box({0, 1, 7}, {2, 2, 0.5f}).Get<BoxCollider>()->SetTrigger(true);
     runtime.Step(0.02f);
     EXPECT_FALSE(AIHelper::IsObstacle(target->transform.Position(), eye->transform, hits));
     EXPECT_FALSE(AIHelper::IsObstacle(target->transform.Position(), eye->transform, std::span<RaycastHit>{}))

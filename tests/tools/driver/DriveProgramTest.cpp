@@ -45,7 +45,8 @@ TEST_F(DriveProgramTest, RunsAScriptFromStandardInputAndKeepsPreferences) {
     const Outcome first = Drive(DataDir() + " --no-render -", "pref SOUNDS 0\nwait 0.5\nstate\nbogus 1\nstate\n");
     EXPECT_EQ(first.status, 1);
     EXPECT_EQ(first.out,
-              "{\"scene\":\"Menu\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"run\":null}"
+              "{\"scene\":\"Menu\",\"timeScale\":1.0,\"profile\":null,\"hero\":null,\"enemies\":null,\"twinStick\":"
+              "null,\"ai\":null,\"run\":null}"
               "\n");
     EXPECT_NE(first.errors.find("line 4: bogus 1: unknown command \"bogus\"\n"), std::string::npos) << first.errors;
 

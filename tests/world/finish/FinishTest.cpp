@@ -13,6 +13,7 @@
 #include "world/loot/TwoColliderHero.h"
 #include "world/pages/WinPageManager.h"
 #include "world/player/Player.h"
+#include "world/player/PlayerController.h"
 
 namespace Wavebreak {
 namespace {
@@ -20,15 +21,19 @@ namespace {
 constexpr float kStep = 1.0f / 60;
 const Vec3 kFarAway{50, 0, 0};
 
-/// A boss that only counts its intros and dies when told.
+/// A boss that only counts its intros, notes the twin-stick controller it was given, and dies when told.
 class CountingBoss : public Copyable<CountingBoss>, public IBoss {
 public:
     bool isActive() const override { return false; }
     void SetIsActive(bool) override {}
     void SetFinish(Finish& owner) override { finish = owner; }
-    void StartDemo(PlayerController*, Player&) override { ++intros; }
+    void StartDemo(PlayerController* sticks, Player&) override {
+        ++intros;
+        given = sticks;
+    }
     Ref<Finish> finish;
     int intros = 0;
+    PlayerController* given = nullptr;
 };
 
 /// A finish group (cage, prisoner, zone) at the origin, a win page, and a hero with two colliders.
@@ -95,6 +100,7 @@ TEST_F(FinishRun, TheFirstTouchStartsOneBossFightAndTheTouchAfterItsDeathWinsAnd
     Finish::MoneyCount = 35;
     Touch();
     EXPECT_EQ(boss->intros, 1) << "two colliders entering in one step start one intro";
+    EXPECT_EQ(boss->given, nullptr) << "a level without the twin-stick surface still fights";
     EXPECT_TRUE(Finish::IsBossActived());
     EXPECT_EQ(finish->CurrentStage(), Finish::Stage::BossFight);
     Touch();
@@ -110,6 +116,15 @@ TEST_F(FinishRun, TheFirstTouchStartsOneBossFightAndTheTouchAfterItsDeathWinsAnd
     Frames(125);
     EXPECT_TRUE(winPage->Owner().ActiveSelf()) << "the win page opens 2 s later";
     EXPECT_EQ(Finish::MoneyCount, 0);
+}
+
+TEST_F(FinishRun, TheBossIntroIsGivenTheLevelsTwinStickController) {
+    auto& sticks = Scenes::Active().CreateObject("Twin Stick").Add<PlayerController>();
+    PlaceFinish(true);
+    Touch();
+    auto* boss = Scenes::Active().FindAnyOf<CountingBoss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->given, &sticks);
 }
 
 TEST_F(FinishRun, WithoutABossTheSecondTouchWinsButNeverForADeadHero) {
