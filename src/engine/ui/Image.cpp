@@ -118,10 +118,10 @@ bool Image::OpaqueAt(Vec2 local, const Rect& rect) const {
     const Vec2 size = area.Size();
     if (texels.x <= 0 || texels.y <= 0 || size.x <= 0 || size.y <= 0) return true;
     const Edges b = shown.Borders();
+    const float fit = SliceFit(b, texels, size);
     auto along = [&](int axis, float low, float high) {
         const float offset = local[axis] - area.min[axis];
         const float extent = size[axis];
-        const float fit = low + high > extent && low + high > 0 ? extent / (low + high) : 1;
         if (offset < low * fit) return offset / fit;
         if (extent - offset < high * fit) return texels[axis] - (extent - offset) / fit;
         const float middle = extent - (low + high) * fit;

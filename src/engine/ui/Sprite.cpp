@@ -69,4 +69,14 @@ const std::shared_ptr<Texture>& Sprite::GetTexture() const {
     return data->texture;
 }
 
+float SliceFit(const Edges& borders, Vec2 texels, Vec2 size) {
+    auto along = [](float low, float high, float texelExtent, float extent) {
+        if (low + high > 0) return low + high > extent ? extent / (low + high) : 1.0f;
+        return texelExtent > extent && texelExtent > 0 ? extent / texelExtent : 1.0f;
+    };
+    const float fit = std::min(along(borders.left, borders.right, texels.x, size.x),
+                               along(borders.bottom, borders.top, texels.y, size.y));
+    return std::max(0.0f, fit);
+}
+
 }  // namespace Engine

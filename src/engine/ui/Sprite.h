@@ -46,4 +46,10 @@ private:
     std::shared_ptr<Data> data;
 };
 
+/// How much the borders of a nine-sliced picture of `texels` shrink when it is shown in a rectangle of `size`: one
+/// factor for both axes, at most 1, so that round corners stay round. It shrinks where the rectangle is smaller than
+/// the borders, and, along an axis without borders, as the whole picture shrinks along it (the round ends of a
+/// pill keep their shape in a thin bar).
+float SliceFit(const Edges& borders, Vec2 texels, Vec2 size);
+
 }  // namespace Engine

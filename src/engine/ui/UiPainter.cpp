@@ -99,6 +99,7 @@ SpriteSource UiPainter::Resolve(const Sprite& sprite, Vec2 shownSize) {
                             borders.top / texels.y};
     // Borders keep their size in units: one unit per texel of the sprite.
     source.borders = borders;
+    source.texels = texels;
     if (const auto& drawing = sprite.GetDrawing()) {
         const float pixelsPerUnit = paintScale;
         IVec2 painted;
@@ -124,10 +125,10 @@ void UiPainter::SpriteQuads(const SpriteSource& source, const Rect& local, std::
         out.push_back({local, source.uv});
         return;
     }
-    // Borders shrink together where the rectangle is smaller than they are.
-    const Vec2 size = local.Size();
-    const float fitX = b.left + b.right > size.x && b.left + b.right > 0 ? size.x / (b.left + b.right) : 1;
-    const float fitY = b.bottom + b.top > size.y && b.bottom + b.top > 0 ? size.y / (b.bottom + b.top) : 1;
+    // Borders shrink together where the rectangle is smaller than they are, by one factor on both axes, so that
+    // the rounded ends of a thin bar stay round rather than squashed into ellipses.
+    const float fit = SliceFit(b, source.texels, local.Size());
+    const float fitX = fit, fitY = fit;
     const float xs[] = {local.min.x, local.min.x + b.left * fitX, local.max.x - b.right * fitX, local.max.x};
     const float ys[] = {local.min.y, local.min.y + b.bottom * fitY, local.max.y - b.top * fitY, local.max.y};
     const Vec2 uvSize = source.uv.Size();

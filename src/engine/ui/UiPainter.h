@@ -26,6 +26,8 @@ struct SpriteSource {
     /// Nine-slice borders in the element's units, and as fractions of the sprite's texels.
     Edges borders;
     Edges uvBorders;
+    /// The sprite's size in texels.
+    Vec2 texels{0, 0};
 };
 
 /// Appends the triangles of graphics to a draw list, one element at a time, in the element's own units.
