@@ -37,19 +37,26 @@ constexpr int kReplanFrames = 60;
 /// A hero that moved less than this in a second, while walking, is stuck and side-steps with a jump.
 constexpr float kStuckDistance = 0.6f;
 constexpr int kStuckCheckFrames = 60;
-constexpr int kUnstickFrames = 30;
+constexpr int kUnstickFrames = 90;
 /// The share of the remaining turn that one frame's mouse motion asks for, and its limit in pixels.
 constexpr float kTurnShare = 0.5f;
 constexpr float kMostPixels = 120;
 /// Aim is held once the view is this close to the target, in degrees, so the hero turns before it aims.
 constexpr float kAimCone = 25;
+/// Degrees below the horizon that the view keeps while walking.
+constexpr float kWalkingPitch = 10;
+/// Frames of aiming at an unhurt target before it is left alone, and for how many frames.
+constexpr int kUnhurtFrames = 240;
+constexpr int kIgnoreFrames = 3600;
 constexpr float kSensitivityDivisor = 10;
 constexpr const char* kEnemyTag = "Enemy";
 constexpr float kTiny = 0.0001f;
 constexpr int kClickFrames = 2;
-/// A hero this near the finish's centre stands in its zone, and this far has surely left it.
-constexpr float kInsideFinish = 4;
-constexpr float kOutsideFinish = 8;
+/// A hero this near the finish's centre may stand in its zone (the cage keeps it from the middle), and this far
+/// has surely left it.
+constexpr float kInsideFinish = 6;
+constexpr float kOutsideFinish = 10;
+constexpr int kNearFinishFrames = 300;
 
 float Yaw(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * Engine::kRadToDeg;
@@ -150,7 +157,7 @@ bool Autoplayer::Look(Sight& sight) {
             const auto* component = dynamic_cast<const Engine::Component*>(damagable);
             if (!component) continue;
             const Engine::Object& candidate = component->Owner();
-            if (!candidate.CompareTag(kEnemyTag) || !Alive(candidate)) continue;
+            if (!candidate.CompareTag(kEnemyTag) || !Alive(candidate) || Ignored(candidate)) continue;
             if (!BossTargets::CanTarget(candidate, Finish::IsBossActived())) continue;
             const Vec3 at = AimPoint(candidate);
             const float distance = Distance(sight.muzzle, at);
@@ -175,9 +182,16 @@ bool Autoplayer::Look(Sight& sight) {
 Vec3 Autoplayer::FinishGoal(const Finish& finish, Vec3 hero) {
     const Vec3 zone = finish.Owner().transform.Position();
     const float distance = FlatDistance(zone, hero);
-    // An open zone wins on a fresh touch: a hero standing in it steps out first.
-    if (finish.CurrentStage() == Finish::Stage::Open && distance < kInsideFinish) steppingOut = true;
-    if (distance > kOutsideFinish || finish.CurrentStage() != Finish::Stage::Open) steppingOut = false;
+    const bool open = finish.CurrentStage() == Finish::Stage::Open;
+    // An open zone wins on a fresh touch: a hero standing in it steps out, then walks all the way back in; one
+    // that has stood near it for a while without winning steps out again.
+    if (!open || distance > kInsideFinish) nearSince = frame;
+    if (open && distance < kInsideFinish && frame - nearSince > kNearFinishFrames) steppedOut = false;
+    if (open && distance < kInsideFinish && !steppedOut) {
+        steppingOut = true;
+        steppedOut = true;
+    }
+    if (distance > kOutsideFinish || !open) steppingOut = false;
     if (!steppingOut) return zone;
     Vec3 away = hero - zone;
     away.y = 0;
@@ -200,7 +214,29 @@ bool Autoplayer::AnswerPages() {
     return false;
 }
 
+bool Autoplayer::Ignored(const Engine::Object& candidate) const {
+    const auto found = ignored.find(&candidate);
+    return found != ignored.end() && found->second > frame;
+}
+
+void Autoplayer::WatchTheTarget(const Sight& sight) {
+    const auto* enemy = sight.target->Get<Enemy>();
+    if (!enemy) return;
+    if (sight.target != watched || enemy->Health() != watchedHealth) {
+        watched = sight.target;
+        watchedHealth = enemy->Health();
+        watchedSince = frame;
+        return;
+    }
+    // A target the shots have not hurt for a while cannot be hit from here: the hero goes on without it.
+    if (frame - watchedSince > kUnhurtFrames) {
+        ignored[sight.target] = frame + kIgnoreFrames;
+        watched = nullptr;
+    }
+}
+
 void Autoplayer::Fight(const Sight& sight) {
+    WatchTheTarget(sight);
     for (const char* key : {"W", "A", "S", "D"}) Hold(key, false);
     const Vec3 wanted = sight.aimAt - sight.muzzle;
     Turn(sight.view, wanted, true);
@@ -223,13 +259,15 @@ void Autoplayer::Walk(const Sight& sight) {
     }
     const Vec3 corner = NextCorner(sight);
     Vec3 wanted = corner - sight.hero;
-    wanted.y = 0;
-    Turn(sight.view, wanted, false);
+    // The view goes back to looking a little down the way: one left pointing at the ground has no heading to walk.
+    wanted.y = -std::tan(kWalkingPitch * Engine::kDegToRad) * std::hypot(wanted.x, wanted.z);
+    Turn(sight.view, wanted, true);
     WatchForStuck(sight);
     const bool sideStep = unstickFrames > 0;
     Hold("W", true);
-    Hold("A", sideStep && (frame / kStuckCheckFrames) % 2 == 0);
-    Hold("D", sideStep && (frame / kStuckCheckFrames) % 2 == 1);
+    // Each time the hero sticks it steps the other way round what holds it.
+    Hold("A", sideStep && stuckCount % 2 == 0);
+    Hold("D", sideStep && stuckCount % 2 == 1);
     Hold("Space", sideStep && unstickFrames == kUnstickFrames);
 }
 
@@ -254,8 +292,11 @@ void Autoplayer::WatchForStuck(const Sight& sight) {
     if (unstickFrames > 0) --unstickFrames;
     if (++framesSinceCheck < kStuckCheckFrames) return;
     framesSinceCheck = 0;
-    if (FlatDistance(lastPlace, sight.hero) < kStuckDistance && unstickFrames == 0) {
+    const float size =
+        Engine::Scenes::FindAnyOf<Player>() ? Engine::Scenes::FindAnyOf<Player>()->GetTransform().LossyScale().x : 1;
+    if (FlatDistance(lastPlace, sight.hero) < kStuckDistance * size && unstickFrames == 0) {
         unstickFrames = kUnstickFrames;
+        ++stuckCount;
         framesToReplan = 0;
     }
     lastPlace = sight.hero;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ namespace Wavebreak::Drive {
 /// and the finish are, but moves, turns, aims and takes guns with keys and the mouse, and answers pages with clicks,
 /// as a person would. Without a gun it walks to the nearest; armed, it shoots whatever it can see within reach and
 /// otherwise walks the navigation mesh to the finish, into it again after the boss falls. One revive by video is
-/// taken. Frames are fixed steps of 1/60 s.
+/// taken. A target that its shots leave unhurt for four seconds is passed by for a minute. Frames are fixed steps of
+/// 1/60 s.
 class Autoplayer {
 public:
     static constexpr float kStepSeconds = 1.0f / 60;
@@ -53,6 +55,8 @@ private:
     Engine::Vec3 FinishGoal(const Finish& finish, Engine::Vec3 hero);
     bool AnswerPages();
     void Fight(const Sight& sight);
+    bool Ignored(const Engine::Object& candidate) const;
+    void WatchTheTarget(const Sight& sight);
     void Walk(const Sight& sight);
     void Turn(Engine::Vec3 from, Engine::Vec3 wanted, bool pitch);
     void Hold(const std::string& key, bool down);
@@ -69,10 +73,18 @@ private:
     int framesToReplan = 0;
     bool revived = false;
     bool steppingOut = false;
+    bool steppedOut = false;
+    int nearSince = 0;
+    // The target being shot at, its health when it last changed and since when; targets left alone until a frame.
+    const Engine::Object* watched = nullptr;
+    int watchedHealth = 0;
+    int watchedSince = 0;
+    std::map<const Engine::Object*, int> ignored;
     // Being stuck: the place a while ago, and the frames of the side step that frees the hero.
     Engine::Vec3 lastPlace{0};
     int framesSinceCheck = 0;
     int unstickFrames = 0;
+    int stuckCount = 0;
     /// Frames played so far: the clock of the rules' periodic checks.
     int frame = 0;
 };
