@@ -5,7 +5,6 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
-#include <numeric>
 #include <string>
 
 namespace Wavebreak::Bench {
@@ -54,11 +53,6 @@ double Quantile(std::vector<double> samples, double share) {
     const auto rank = static_cast<std::size_t>(std::lround(std::clamp(share, 0.0, 1.0) * last));
     std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
     return samples[rank];
-}
-
-double Mean(const std::vector<double>& samples) {
-    if (samples.empty()) return 0;
-    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 
 }  // namespace Wavebreak::Bench

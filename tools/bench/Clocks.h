@@ -19,6 +19,5 @@ double Quantile(std::vector<double> samples, double share);
 inline double Median(std::vector<double> samples) {
     return Quantile(std::move(samples), 0.5);
 }
-double Mean(const std::vector<double>& samples);
 
 }  // namespace Wavebreak::Bench

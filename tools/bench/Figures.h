@@ -12,7 +12,7 @@ struct Figures {
 /// How long the measuring runs last: the full run for the record, the short one to check that everything is printed.
 struct Lengths {
     float measureSeconds = 60;
-    float compareSeconds = 10;
+    float compareSeconds = 20;
     int frames = 20;
     /// Game seconds allowed for the waves to fill up to a cap.
     float fillLimitSeconds = 180;

@@ -36,12 +36,12 @@ StepSamples Sample(CityFight& fight, float seconds) {
     return samples;
 }
 
-/// The mean step cost with `count` live enemies and the hero holding fire; negative when they never all came.
+/// The median step cost with `count` live enemies and the hero holding fire; negative when they never all came.
 double CostWith(CityFight& fight, int count, const Lengths& lengths) {
     fight.SetCap(count);
     if (!fight.WaitForEnemies(count, lengths.fillLimitSeconds)) return -1;
     fight.Wait(kSettleSeconds);
-    return Mean(Sample(fight, lengths.compareSeconds).cpu);
+    return Median(Sample(fight, lengths.compareSeconds).cpu);
 }
 
 void MeasureFight(CityFight& fight, const Lengths& lengths, Figures& figures) {

@@ -91,9 +91,11 @@ void Enemy::OnUpdate() {
 void Enemy::ChaseOrHit(Object& heroObject) {
     Transform& self = GetTransform();
     const Vec3 heroPosition = heroObject.transform.Position();
-    RaycastHit hit;
-    const bool met = Physics::Linecast(BodyCentre(Owner()), BodyCentre(heroObject), hit, ~Layers::Mask({kHeadLayer}));
     const bool inReach = Distance(self.Position(), heroPosition) <= static_cast<float>(attackDistance);
+    // The sight line matters only in reach; out of it the enemy walks on, and the long line is not cast.
+    RaycastHit hit;
+    const bool met =
+        inReach && Physics::Linecast(BodyCentre(Owner()), BodyCentre(heroObject), hit, ~Layers::Mask({kHeadLayer}));
     const Object* first = met ? hit.GetObject() : nullptr;
     if (!inReach || !first || first->layer != Layers::FromName(kCharacterLayer)) {
         Movement(heroObject);
