@@ -23,6 +23,7 @@ constexpr int kTitanSkin = static_cast<int>(Skin::SpeakerTitan);
 constexpr float kPanPixels = 4;
 constexpr float kLoadLimitSeconds = 30;
 constexpr float kPickUpLimitSeconds = 2;
+constexpr float kClearLimitSeconds = 10;
 
 }  // namespace
 
@@ -107,6 +108,15 @@ int CityFight::Cap() const {
 int CityFight::Enemies() const {
     const EnemySpawner* spawner = Spawner();
     return spawner ? spawner->CurrentEnemyCount() : 0;
+}
+
+bool CityFight::ClearEnemies() {
+    if (EnemySpawner* spawner = Spawner()) spawner->DestroyAllEnemies();
+    for (float waited = 0; Enemies() > 0; waited += kFrame) {
+        if (waited > kClearLimitSeconds) return false;
+        Step();
+    }
+    return true;
 }
 
 bool CityFight::WaitForEnemies(int count, float limitSeconds) {

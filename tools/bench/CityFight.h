@@ -39,6 +39,8 @@ public:
     void SetCap(int cap);
     int Cap() const;
     int Enemies() const;
+    /// Removes every wave enemy without reward, as the boss fight does; whether they were all gone in time.
+    bool ClearEnemies();
     /// Steps until `count` enemies live, for at most `limitSeconds` of game time; whether they did.
     bool WaitForEnemies(int count, float limitSeconds);
     /// One frame, with the hero's slow turn while aiming.

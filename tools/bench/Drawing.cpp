@@ -29,7 +29,7 @@ std::vector<double> TimeFrames(int count, const auto& drawAndRead) {
 
 }  // namespace
 
-bool MeasureDrawing(const Lengths& lengths, Figures& figures, std::string& error) {
+bool MeasureDrawing(const Lengths& lengths, const std::filesystem::path& shot, Figures& figures, std::string& error) {
     const Scratch data("draw");
     std::unique_ptr<CityFight> fight =
         CityFight::Start({.drawn = true, .quality = kStatsQuality, .dataDir = data.Path()}, error);
@@ -41,7 +41,9 @@ bool MeasureDrawing(const Lengths& lengths, Figures& figures, std::string& error
     fight->Wait(kSettleSeconds);
     Engine::Host& host = fight->Host();
     Engine::Renderer* renderer = Engine::Renderer::Current();
-    if (!renderer || !host.Shot()) return (error = "nothing could be drawn"), false;
+    const std::optional<Engine::Pixels> counted = host.Shot();
+    if (!renderer || !counted) return (error = "nothing could be drawn"), false;
+    if (!shot.empty() && !counted->SavePng(shot)) return (error = "cannot write " + shot.string()), false;
     figures.json["draw_calls"] = renderer->Stats().drawCalls;
     figures.json["triangles"] = renderer->Stats().triangles;
 

@@ -44,6 +44,20 @@ double CostWith(CityFight& fight, int count, const Lengths& lengths) {
     return Median(Sample(fight, lengths.compareSeconds).cpu);
 }
 
+/// The step cost with many enemies over that with few, as the median of some rounds: each measures the few, fills
+/// up to the many and measures again, then clears the waves. The two halves of a round lie close in time, so they
+/// see much the same load on a shared machine. Negative when the waves never filled.
+double TenfoldCost(CityFight& fight, const Lengths& lengths) {
+    std::vector<double> ratios;
+    for (int round = 0; round < lengths.rounds; ++round) {
+        const double few = CostWith(fight, kFewEnemies, lengths);
+        const double many = CostWith(fight, kManyEnemies, lengths);
+        if (few <= 0 || many <= 0 || !fight.ClearEnemies()) return -1;
+        ratios.push_back(many / few);
+    }
+    return Median(ratios);
+}
+
 void MeasureFight(CityFight& fight, const Lengths& lengths, Figures& figures) {
     const StepSamples samples = Sample(fight, lengths.measureSeconds);
     double cpu = 0;
@@ -68,10 +82,9 @@ bool MeasureSimulation(const Lengths& lengths, Figures& figures, std::string& er
         return (error = "the waves never reached their cap"), false;
     MeasureFight(*fight, lengths, figures);
     fight->HoldFire();
-    const double few = CostWith(*fight, kFewEnemies, lengths);
-    const double many = CostWith(*fight, kManyEnemies, lengths);
-    if (few <= 0 || many <= 0) return (error = "the waves never came to 15 and 150 enemies"), false;
-    figures.json["tenfold_enemies_cost"] = many / few;
+    const double tenfold = TenfoldCost(*fight, lengths);
+    if (tenfold < 0) return (error = "the waves never came to 15 and 150 enemies"), false;
+    figures.json["tenfold_enemies_cost"] = tenfold;
     figures.json["peak_mib"] = PeakResidentMiB();
     return true;
 }

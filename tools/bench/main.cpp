@@ -1,5 +1,6 @@
 // The budgets' benchmark: loads the city under a titan's fight, measures it undrawn and then drawn, and prints one
-// JSON object with every figure. `--short` runs each measure briefly, to check that all of them are printed.
+// JSON object with every figure. `--short` runs each measure briefly, to check that all of them are printed;
+// `--shot` keeps a picture of the frame whose draw calls and triangles were counted.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -8,19 +9,23 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: wavebreak-bench [--short]";
+constexpr const char* kUsage = "usage: wavebreak-bench [--short] [--shot FILE.png]";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace Wavebreak::Bench;
     bool brief = false;
+    std::filesystem::path shot;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") != 0) {
+        if (std::strcmp(argv[i], "--short") == 0) {
+            brief = true;
+        } else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) {
+            shot = argv[++i];
+        } else {
             std::cerr << kUsage << '\n';
             return 2;
         }
-        brief = true;
     }
     // Nothing needs a display or a sound card: drawing is off screen and sound goes nowhere.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -28,7 +33,7 @@ int main(int argc, char** argv) {
     const Lengths lengths = brief ? Lengths::Short() : Lengths{};
     Figures figures;
     std::string error;
-    if (!MeasureSimulation(lengths, figures, error) || !MeasureDrawing(lengths, figures, error)) {
+    if (!MeasureSimulation(lengths, figures, error) || !MeasureDrawing(lengths, shot, figures, error)) {
         std::cerr << "wavebreak-bench: " << error << '\n';
         return 1;
     }
