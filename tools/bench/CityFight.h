@@ -13,8 +13,9 @@ class Player;
 
 namespace Wavebreak::Bench {
 
-/// The benchmark's load: the generated city with a titan hero who takes the gun dropped beside them, cannot die,
-/// aims and turns slowly, so that the aim assist fires at the waves as they come into view. Frames are 1/60 s.
+/// The benchmark's load: the generated city with a titan hero who takes the gun dropped beside them and cannot die,
+/// under the waves. While armed, the hero is given the aim key held and a slow pan of the mouse, as a player
+/// looking for targets would. Frames are 1/60 s.
 class CityFight {
 public:
     struct Settings {
