@@ -64,3 +64,11 @@ target_link_libraries(wb_world PUBLIC wb_kit)
 # The hero perks: timed abilities fired from the HUD's perk buttons, acting on the hero and the wave enemies.
 wavebreak_layer(wb_perks src/perks)
 target_link_libraries(wb_perks PUBLIC wb_world)
+
+# The benchmark of the budgets, over the whole game. It replaces the global allocation functions to count them, so
+# it is a program of its own and nothing else links its sources.
+file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bench/*.cpp)
+add_executable(wavebreak-bench ${bench_sources})
+target_include_directories(wavebreak-bench PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(wavebreak-bench PRIVATE wb_app nlohmann_json::nlohmann_json)
+target_compile_options(wavebreak-bench PRIVATE ${WAVEBREAK_WARNINGS})

@@ -29,9 +29,10 @@ float UsefulLength(WorldState& state, Vec3 origin, float maxDistance) {
     return std::min(maxDistance, Length(reach) + kWorldMargin);
 }
 
-/// Casts into the state's hit scratch; returns how many hits it holds.
+/// Casts into the state's hit scratch; returns how many hits it holds. A cast that asks only `whether` stops at the
+/// first hit it keeps, which need not be the nearest.
 size_t CastRay(WorldState& state, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-               QueryTriggers triggers, size_t capacity) {
+               QueryTriggers triggers, size_t capacity, bool whether = false) {
     Vec3 unit = Normalized(direction);
     Detail::HitCollector collector(state.hitScratch, state.ownerScratch, capacity);
     if (IsUnset(unit) || !(maxDistance > 0) || capacity == 0) return 0;
@@ -39,6 +40,7 @@ size_t CastRay(WorldState& state, Vec3 origin, Vec3 direction, float maxDistance
     callback.filter = {layerMask, triggers};
     callback.collector = &collector;
     callback.closestOnly = capacity == 1;
+    callback.anyHit = whether;
     callback.origin = origin;
     callback.length = UsefulLength(state, origin, maxDistance);
     callback.from = Detail::ToBt(origin);
@@ -118,8 +120,8 @@ bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, ui
 }
 
 bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
-    RaycastHit hit;
-    return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+    WorldState* state = QueryState();
+    return state && CastRay(*state, origin, direction, maxDistance, layerMask, triggers, 1, true) > 0;
 }
 
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
@@ -147,8 +149,7 @@ bool Linecast(Vec3 start, Vec3 end, RaycastHit& hit, uint32_t layerMask, QueryTr
 }
 
 bool Linecast(Vec3 start, Vec3 end, uint32_t layerMask, QueryTriggers triggers) {
-    RaycastHit hit;
-    return Linecast(start, end, hit, layerMask, triggers);
+    return Raycast(start, end - start, Distance(start, end), layerMask, triggers);
 }
 
 bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,

@@ -21,6 +21,7 @@ namespace Physics {
 
 inline constexpr float kNoLimit = kInfinity;
 
+/// The nearest hit. The forms without a hit only say whether anything is met, and stop at the first thing met.
 bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kNoLimit,
              uint32_t layerMask = Layers::kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::Hit);
 bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit, uint32_t layerMask = Layers::kDefaultQueryMask,

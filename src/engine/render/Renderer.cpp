@@ -11,6 +11,7 @@
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GpuResources.h"
 #include "engine/render/pass/RendererState.h"
 
 namespace Engine {
@@ -134,6 +135,18 @@ void Renderer::Render() {
     s.stats.triangles = s.counters.triangles;
     s.stats.shadowDrawCalls = s.counters.shadowDrawCalls;
     s.stats.shadowTriangles = s.counters.shadowTriangles;
+    s.backBufferDrawn = true;
+}
+
+void Renderer::RenderFill(const Texture& picture) {
+    State& s = *state;
+    s.counters = {};
+    const IVec2 screen = s.window.DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (const Gl::GpuTexture* uploaded = Gl::Prepare(picture)) Blit(uploaded->texture.Id());
+    s.stats = {.drawCalls = s.counters.drawCalls, .triangles = s.counters.triangles};
     s.backBufferDrawn = true;
 }
 

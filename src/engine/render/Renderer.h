@@ -45,6 +45,9 @@ public:
     void Render();
     /// Shows the drawn frame.
     void Present();
+    /// Draws a frame of nothing but `picture` stretched over the screen, without showing it: the cheapest full
+    /// frame, the yardstick that frame costs are measured against.
+    void RenderFill(const Texture& picture);
 
     /// The interface's triangles for the coming frames; the list must outlive its use, null draws none.
     void SetUiDrawList(const UiDrawList* list);

@@ -82,9 +82,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // Left empty, the three per-frame callbacks mark themselves so, and the frame loops pass them over from then on.
+    virtual void OnFixedUpdate() { quietPhases |= kQuietFixedUpdate; }
+    virtual void OnUpdate() { quietPhases |= kQuietUpdate; }
+    virtual void OnLateUpdate() { quietPhases |= kQuietLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -113,6 +114,11 @@ private:
     bool destroyCalled = false;
     uint32_t routineCount = 0;  ///< Lets hiding and destruction skip the routine list for most components.
     uint32_t callCount = 0;
+    /// The per-frame callbacks this component's class does not override, as far as they have run yet.
+    uint8_t quietPhases = 0;
+
+public:
+    static constexpr uint8_t kQuietFixedUpdate = 1, kQuietUpdate = 2, kQuietLateUpdate = 4;
 };
 
 /// Components that can be deep-copied through their copy constructor. References inside the copied tree are moved to

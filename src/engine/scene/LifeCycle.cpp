@@ -105,27 +105,33 @@ void ObjectAccess::RunStarts(Runtime::State& state) {
 }
 
 namespace {
-/// Runs `call` on every started live component that existed when the loop began, in creation order.
+/// Runs `call` on every started live component that existed when the loop began, in creation order. Most classes
+/// leave most of the callbacks empty; once one has shown that its `phase` is, its entry is passed over unread.
 template <class Call>
-void ForEachStarted(Runtime::State& state, Call call) {
+void ForEachStarted(Runtime::State& state, uint8_t phase, Call call) {
     const size_t count = state.components.size();
     for (size_t i = 0; i < count; ++i) {
+        if (state.components[i].quietPhases & phase) continue;
         const TrackedComponent each = state.components[i];
         if (!each.Alive()) continue;
         Component& component = *each.component;
+        if (ObjectAccess::QuietPhases(component) & phase) {
+            state.components[i].quietPhases |= phase;
+            continue;
+        }
         if (component.IsLive() && ObjectAccess::Started(component)) call(component);
     }
 }
 }  // namespace
 
 void ObjectAccess::RunFixedUpdates(Runtime::State& state) {
-    ForEachStarted(state, [](Component& component) { component.OnFixedUpdate(); });
+    ForEachStarted(state, Component::kQuietFixedUpdate, [](Component& component) { component.OnFixedUpdate(); });
 }
 void ObjectAccess::RunUpdates(Runtime::State& state) {
-    ForEachStarted(state, [](Component& component) { component.OnUpdate(); });
+    ForEachStarted(state, Component::kQuietUpdate, [](Component& component) { component.OnUpdate(); });
 }
 void ObjectAccess::RunLateUpdates(Runtime::State& state) {
-    ForEachStarted(state, [](Component& component) { component.OnLateUpdate(); });
+    ForEachStarted(state, Component::kQuietLateUpdate, [](Component& component) { component.OnLateUpdate(); });
 }
 
 void ObjectAccess::CompactComponents(Runtime::State& state) {

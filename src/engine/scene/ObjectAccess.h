@@ -31,6 +31,7 @@ struct ObjectAccess {
     static void RunLateUpdates(Runtime::State& state);
     static void CompactComponents(Runtime::State& state);
     static bool Started(const Component& component) { return component.started; }
+    static uint8_t QuietPhases(const Component& component) { return component.quietPhases; }
 
     // Destruction.
     static void MarkDestroyed(Object& object);

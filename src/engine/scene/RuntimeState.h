@@ -34,6 +34,8 @@ struct Clock {
 struct TrackedComponent {
     Component* component = nullptr;
     Handle handle;
+    /// The per-frame callbacks known to be empty, which the frame loops skip without looking the component up.
+    uint8_t quietPhases = 0;
 
     bool Alive() const { return Trackable::Resolve(handle) == component; }
 };

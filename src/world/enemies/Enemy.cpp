@@ -88,11 +88,12 @@ void Enemy::OnUpdate() {
 void Enemy::ChaseOrHit(Object& heroObject) {
     Transform& self = GetTransform();
     const Vec3 heroPosition = heroObject.transform.Position();
-    RaycastHit hit;
-    // Loot and the hero's noise sphere are triggers, which hide nothing.
-    const bool met = Physics::Linecast(BodyCentre(Owner()), BodyCentre(heroObject), hit, ~Layers::Mask({kHeadLayer}),
-                                       QueryTriggers::Ignore);
     const bool inReach = Distance(self.Position(), heroPosition) <= static_cast<float>(attackDistance);
+    // The sight line matters only in reach; out of it the enemy walks on, and the long line is not cast. Loot and
+    // the hero's noise sphere are triggers, which hide nothing.
+    RaycastHit hit;
+    const bool met = inReach && Physics::Linecast(BodyCentre(Owner()), BodyCentre(heroObject), hit,
+                                                  ~Layers::Mask({kHeadLayer}), QueryTriggers::Ignore);
     const Object* first = met ? hit.GetObject() : nullptr;
     if (!inReach || !first || first->layer != Layers::FromName(kCharacterLayer)) {
         Movement(heroObject);

@@ -97,14 +97,26 @@ void DescribeTriangle(const ColliderBinding& collider, int triangle, RaycastHit&
 }
 
 bool RayCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    return ObjectPasses(filter, proxy);
+    if (!ObjectPasses(filter, proxy)) return false;
+    // A collider around the ray's start is never reported, so an object made only of such (a character's own
+    // capsule, for rays cast from inside it) is passed over before its costly shape test.
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object.getUserIndex() == kColliderTag)
+        return !HoldsOrigin(*static_cast<ColliderBinding*>(object.getUserPointer()));
+    const auto& children = static_cast<const BodyBinding*>(object.getUserPointer())->children;
+    return std::any_of(children.begin(), children.end(),
+                       [this](const ColliderBinding* child) { return filter.Accepts(*child) && !HoldsOrigin(*child); });
+}
+
+bool RayCallback::HoldsOrigin(const ColliderBinding& collider) const {
+    return collider.collider && collider.collider->Contains(origin);
 }
 
 btScalar RayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
     const btCollisionObject& object = *result.m_collisionObject;
     int triangle = -1;
     ColliderBinding* collider = HitCollider(object, result.m_localShapeInfo, triangle);
-    if (!collider || !filter.Accepts(*collider) || collider->collider->Contains(origin)) return m_closestHitFraction;
+    if (!collider || !filter.Accepts(*collider) || HoldsOrigin(*collider)) return m_closestHitFraction;
     RaycastHit hit;
     hit.point = FromBt(from.lerp(to, result.m_hitFraction));
     btVector3 normal =
@@ -116,7 +128,11 @@ btScalar RayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, 
     if (triangle >= 0) DescribeTriangle(*collider, triangle, hit);
     if (!collector->Offer(*collider, hit)) return m_closestHitFraction;
     m_collisionObject = &object;
-    if (closestOnly) m_closestHitFraction = result.m_hitFraction;
+    // A fraction of 0 tells the world that no later object can come nearer, so it tests no more of them.
+    if (anyHit)
+        m_closestHitFraction = 0;
+    else if (closestOnly)
+        m_closestHitFraction = result.m_hitFraction;
     return m_closestHitFraction;
 }
 

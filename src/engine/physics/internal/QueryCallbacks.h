@@ -45,12 +45,17 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
     HitCollector* collector = nullptr;
     bool closestOnly = true;
+    /// Only whether anything is met: the first hit kept ends the cast.
+    bool anyHit = false;
     btVector3 from, to;
     Vec3 origin{0};
     float length = 0;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
+
+private:
+    bool HoldsOrigin(const ColliderBinding& collider) const;
 };
 
 /// Shape sweeps; hits of colliders the shape overlaps at its start are left out.
