@@ -67,7 +67,7 @@ int Bind(httplib::Server& server, const ServerSettings& settings) {
 
 }  // namespace
 
-Server::Server(Handler handler, const ServerSettings& settings) : http(Create(settings)) {
+Server::Server(const Handler& handler, const ServerSettings& settings) : http(Create(settings)) {
     const std::string scheme = settings.certificateFile.empty() ? "http://" : "https://";
     SetLimits(*http);
     AddRoutes(*http, scheme, handler);

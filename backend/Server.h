@@ -25,7 +25,7 @@ struct ServerSettings {
 class Server {
 public:
     /// Throws std::runtime_error when the address cannot be bound or the certificate not be used.
-    explicit Server(Handler handler, const ServerSettings& settings = {});
+    explicit Server(const Handler& handler, const ServerSettings& settings = {});
     ~Server();
 
     /// Scheme, host and port, without a trailing slash.

@@ -54,9 +54,7 @@ void ServeUntilStopped(const ApiSettings& apiSettings, const ServerSettings& ser
     sigwait(&signals, &received);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app("Wavebreak's backend. Takes its API token from WAVEBREAK_API_TOKEN and prints its address.");
     ApiSettings api;
     ServerSettings server;
@@ -71,6 +69,18 @@ int main(int argc, char** argv) {
         return app.exit(request);
     } catch (const std::exception& error) {
         std::cerr << "wavebreak-backend: " << error.what() << '\n';
+        return kUsageStatus;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (...) {
+        // Even the report of a failure failed: there is nothing left to say it with.
         return kUsageStatus;
     }
 }

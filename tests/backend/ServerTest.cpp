@@ -41,7 +41,7 @@ TEST_F(ServerTest, TokensAndBodiesAreCheckedAtTheDoor) {
     ASSERT_TRUE(wrongToken);
     EXPECT_EQ(wrongToken->status, 401);
 
-    const auto oversized = Post("/api/auth/guest", std::string(64 * 1024, ' ') + guest, backend.Token());
+    const auto oversized = Post("/api/auth/guest", std::string(std::size_t{64} * 1024, ' ') + guest, backend.Token());
     ASSERT_TRUE(oversized);
     EXPECT_GE(oversized->status, 400);
     EXPECT_LT(oversized->status, 500);

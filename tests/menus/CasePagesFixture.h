@@ -69,6 +69,8 @@ protected:
         opener._menuPage = menu;
         opener._rollBtn = AddButton(scene, "RollBtn", open);
         opener._backButton = AddButton(scene, "BackBtn", open);
+        opener._availableText = scene.CreateObject("Available", &open).Add<Label>();
+        opener._notifyTextObj = scene.CreateObject("Notice", &open);
         Object& strip = scene.CreateObject("Strip", &open);
         strip.Add<UiRect>();
         RouletteSpin& spin = strip.Add<RouletteSpin>();

@@ -80,6 +80,9 @@ TEST_F(CasePagesTest, ADailyCaseSpendsNothingAndARefusalUndoesTheClaim) {
     EXPECT_TRUE(Opener().IsSpinning());
     EXPECT_EQ(PlayerUpdate::PremiumCase(), 0);
     EXPECT_EQ(OpenCaseManager::CaseAds(CaseType::Premium), 5);
+    // The spinning page names the day's case, and its video notice is gone.
+    EXPECT_EQ(Find("Available").Get<Label>()->Text(), "Available <color=white>0 pcs");
+    EXPECT_FALSE(Find("Notice").ActiveSelf());
     host.Drop("/api/changePlayerParam");
     EXPECT_TRUE(undone);
     EXPECT_TRUE(Shown("Menu"));

@@ -22,7 +22,7 @@ void ShowCount(const Ref<Label>& label, int count) {
 }  // namespace
 
 void CasePageManager::OnCreate() {
-    const auto leaveFor = [this](Ref<Object> target) { return SwitchTo(Owner(), target); };
+    const auto leaveFor = [this](const Ref<Object>& target) { return SwitchTo(Owner(), target); };
     if (Button* back = _backButton.Get()) back->onClick.AddListener(leaveFor(_menuPage));
     if (Button* money = _moneyBtn.Get()) money->onClick.AddListener(leaveFor(_purchasesWindow));
     const auto open = [this](CaseType type) { return [this, type] { OpenCaseBegin(type); }; };

@@ -105,7 +105,10 @@ void OpenCaseManager::SpendCase(CaseType type) {
 
 void OpenCaseManager::DailyCaseOpen(CaseType type, std::function<void()> undo) {
     _type = type;
+    // The page names the day's case and its button is already open: no video is asked for.
+    Fill();
     FillRoulette();
+    ToggleRollBtn(true, 0, 0);
     undoOpening = std::move(undo);
     OpenCase(true);
 }

@@ -22,7 +22,6 @@ public:
     /// Where the strip's left edge lies at a share 0 to 1 of the spin, with `restOffset` the landing's distance from
     /// the prize cell's middle.
     float PositionAt(float progress, float restOffset) const;
-    bool AtRest() const { return elapsed >= spinSeconds; }
 
 private:
     void OnEnable() override;

@@ -20,7 +20,7 @@ std::string WinText(const RouletteItem& item, CaseType type) {
 }
 
 void WinCasePageManager::OnCreate() {
-    const auto leaveFor = [this](Ref<Object> target) { return SwitchTo(Owner(), target); };
+    const auto leaveFor = [this](const Ref<Object>& target) { return SwitchTo(Owner(), target); };
     if (Button* money = _moneyBtn.Get()) money->onClick.AddListener(leaveFor(_purchasesWindow));
     if (Button* menu = _menuButton.Get()) menu->onClick.AddListener(leaveFor(_menuWindow));
     if (Button* back = _backButton.Get()) back->onClick.AddListener(leaveFor(_menuWindow));

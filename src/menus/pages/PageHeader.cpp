@@ -45,13 +45,13 @@ void SwitchPage(Object& from, const Ref<Object>& to) {
     SetShown(to, true);
 }
 
-std::function<void()> SwitchTo(Object& from, Ref<Object> to) {
+std::function<void()> SwitchTo(Object& from, const Ref<Object>& to) {
     return [page = Ref<Object>(from), to] {
         if (Object* shown = page.Get()) SwitchPage(*shown, to);
     };
 }
 
-std::function<void()> ShowOver(Ref<Object> window) {
+std::function<void()> ShowOver(const Ref<Object>& window) {
     return [window] {
         Tap();
         SetShown(window, true);

@@ -35,10 +35,10 @@ void SetShown(const Ref<Object>& object, bool shown);
 /// Plays the tap, hides `from` and shows `to`.
 void SwitchPage(Object& from, const Ref<Object>& to);
 /// A click handler that switches from `from` to `to`.
-std::function<void()> SwitchTo(Object& from, Ref<Object> to);
+std::function<void()> SwitchTo(Object& from, const Ref<Object>& to);
 
 /// A click handler that plays the tap and shows `window` over what is shown.
-std::function<void()> ShowOver(Ref<Object> window);
+std::function<void()> ShowOver(const Ref<Object>& window);
 
 /// Plays the tap when the sound manager is there.
 void Tap();

@@ -82,9 +82,4 @@ void AdvertScreen::OnUpdate() {
     }
 }
 
-bool AdvertScreen::IsShowing() const {
-    const Object* shown = sheet.Get();
-    return shown && shown->ActiveSelf();
-}
-
 }  // namespace Wavebreak

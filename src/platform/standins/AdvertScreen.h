@@ -22,8 +22,6 @@ public:
     /// The adverts it shows; the application sets it before the object is shown.
     PlaceholderAdverts* adverts = nullptr;
 
-    bool IsShowing() const;
-
 private:
     void OnCreate() override;
     void OnUpdate() override;

@@ -1,13 +1,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "platform/standins/LocalPlatform.h"
-
-extern char** environ;
 
 namespace Wavebreak {
 namespace {

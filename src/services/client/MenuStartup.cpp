@@ -34,10 +34,17 @@ void OnInterstitialVideoFailedToLoad() {
     StopWaitingForInterstitial();
 }
 
-/// What a platform sign-in that failed offers instead.
-void OfferGuest(const char* messageKey) {
-    ClientHost::Current().ShowMessage(Wire::Translate(messageKey), Wire::Translate("GuestLogin"),
-                                      Requests::AuthGuestRequest);
+/// A platform sign-in's end: its token goes to the backend; a failure offers the guest account instead, and a
+/// cancelled one brings the sign-in window back.
+void FinishSignIn(const SignInResult& result, void (*backendSignIn)(const std::string&), const char* failureKey) {
+    switch (result.outcome) {
+        case SignInResult::Outcome::Succeeded: backendSignIn(result.token); break;
+        case SignInResult::Outcome::Failed:
+            ClientHost::Current().ShowMessage(Wire::Translate(failureKey), Wire::Translate("GuestLogin"),
+                                              Requests::AuthGuestRequest);
+            break;
+        case SignInResult::Outcome::Cancelled: ClientHost::Current().EnableAuthWindow(); break;
+    }
 }
 
 }  // namespace
@@ -81,23 +88,14 @@ void SignInWithGoogle(bool& configured) {
         configured = true;
     }
     google.SignIn([](const SignInResult& result) {
-        switch (result.outcome) {
-            case SignInResult::Outcome::Succeeded: Requests::AuthGoogleRequest(result.token); break;
-            case SignInResult::Outcome::Failed: OfferGuest("ErrorServiceLoginGoogle"); break;
-            case SignInResult::Outcome::Cancelled: ClientHost::Current().EnableAuthWindow(); break;
-        }
+        FinishSignIn(result, Requests::AuthGoogleRequest, "ErrorServiceLoginGoogle");
     });
 }
 
 void SignInWithApple() {
     if (!HasPlatform()) return;
-    PlatformServices::Get().GetAppleSignIn().SignIn([](const SignInResult& result) {
-        switch (result.outcome) {
-            case SignInResult::Outcome::Succeeded: Requests::AuthAppleRequest(result.token); break;
-            case SignInResult::Outcome::Failed: OfferGuest("ErrorServiceLoginApple"); break;
-            case SignInResult::Outcome::Cancelled: ClientHost::Current().EnableAuthWindow(); break;
-        }
-    });
+    PlatformServices::Get().GetAppleSignIn().SignIn(
+        [](const SignInResult& result) { FinishSignIn(result, Requests::AuthAppleRequest, "ErrorServiceLoginApple"); });
 }
 
 void ShowInterstitial() {

@@ -12,10 +12,11 @@ using Json = nlohmann::json;
 /// Each record lists its fields once, for a visitor that either writes or reads them.
 #define FIELD(name) visit(#name, record.name);
 #define REQUIRED(name) visit.Require(#name, record.name);
-#define RECORD(Type, Fields)                      \
-    template <class Visitor>                      \
-    void Describe(Visitor& visit, Type& record) { \
-        Fields                                    \
+// A type name cannot stand in parentheses.
+#define RECORD(Type, Fields)                                                               \
+    template <class Visitor>                                                               \
+    void Describe(Visitor& visit, Type& record) { /* NOLINT(bugprone-macro-parentheses) */ \
+        Fields                                                                             \
     }
 
 // clang-format off
@@ -52,7 +53,7 @@ void Describe(Visitor& visit, Response<Data>& record) {
 }
 
 struct Writer {
-    nlohmann::ordered_json object;
+    nlohmann::ordered_json& object;
 
     template <class Field>
     void operator()(const char* name, const Field& field) {
@@ -125,10 +126,11 @@ struct Reader {
 
 template <class Body>
 std::string WriteBody(const Body& body) {
-    Writer writer;
+    nlohmann::ordered_json object;
+    Writer writer{object};
     Body copy = body;
     Describe(writer, copy);
-    return writer.object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 template <class Reply>

@@ -43,15 +43,15 @@ public:
     static void AuthAppleRequest(const std::string& token);
 
     /// Loads the profile and refreshes the menu. With `isVerify`, a guest is then offered the sign-in window.
-    static void InitPlayerRequest(bool isVerify, Action onFailure = {});
+    static void InitPlayerRequest(bool isVerify, const Action& onFailure = {});
 
     /// Refreshes the chips behind the overlay, then runs `action`. Every purchase starts with it.
-    static void CheckMoney(Action action, Action onFailure = {});
+    static void CheckMoney(const Action& action, const Action& onFailure = {});
 
     /// Sends one change: a signed amount for a number, the item's id for a list, 1 for the pass. The reply's new
     /// value replaces the local one of `key`.
-    static void ChangeParam(const std::string& key, int amount, Action action = {}, bool withLoading = false,
-                            Action onFailure = {});
+    static void ChangeParam(const std::string& key, int amount, const Action& action = {}, bool withLoading = false,
+                            const Action& onFailure = {});
 
     struct Order {
         int price = 0;
@@ -63,14 +63,14 @@ public:
 
     /// Charges the price and only then sends the item, behind the overlay. The price of an item that could not be
     /// granted is paid back. An order placed while another is under way is ignored.
-    static void Purchase(Order order);
+    static void Purchase(const Order& order);
 
     /// `truePromo` gets the chips granted, `falsePromo` the translation key of the reason for a refusal.
-    static void ApplyPromocode(const std::string& input, std::function<void(int)> truePromo,
-                               std::function<void(const std::string&)> falsePromo);
+    static void ApplyPromocode(const std::string& input, const std::function<void(int)>& truePromo,
+                               const std::function<void(const std::string&)>& falsePromo);
 
     static void PackagesGet(const std::string& currency,
-                            std::function<void(const std::vector<PackagesGetData>&)> action);
+                            const std::function<void(const std::vector<PackagesGetData>&)>& action);
 
     /// Opens the package's checkout in the browser and waits, with a cancel button, until it is paid.
     static void PaymentCreate(int packageID, const std::string& currency);
@@ -83,7 +83,7 @@ public:
 
     /// Fetches the update manifest, which also sets the clock, then runs `action` (which may be empty). Runs on the
     /// menu object and ends with it.
-    static void UpdatesRequest(Action action);
+    static void UpdatesRequest(const Action& action);
 
     /// The Android API level; 0 elsewhere.
     static int GetSDKLevel();

@@ -87,7 +87,7 @@ bool ApplyChange(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-void Requests::InitPlayerRequest(bool isVerify, Action onFailure) {
+void Requests::InitPlayerRequest(bool isVerify, const Action& onFailure) {
     ClientHost::Current().ShowBusy();
     const auto onReply = [isVerify](const std::string& text) {
         const auto reply = ReadReply<InitResponse>(text);
@@ -102,7 +102,7 @@ void Requests::InitPlayerRequest(bool isVerify, Action onFailure) {
                {.repeat = [isVerify, onFailure] { InitPlayerRequest(isVerify, onFailure); }, .onFailure = onFailure});
 }
 
-void Requests::CheckMoney(Action action, Action onFailure) {
+void Requests::CheckMoney(const Action& action, const Action& onFailure) {
     ClientHost::Current().ShowBusy();
     const auto onReply = [action](const std::string& text) {
         const auto reply = ReadReply<GetParamResponse>(text);
@@ -117,7 +117,8 @@ void Requests::CheckMoney(Action action, Action onFailure) {
                onReply, {.repeat = [action, onFailure] { CheckMoney(action, onFailure); }, .onFailure = onFailure});
 }
 
-void Requests::ChangeParam(const std::string& key, int amount, Action action, bool withLoading, Action onFailure) {
+void Requests::ChangeParam(const std::string& key, int amount, const Action& action, bool withLoading,
+                           const Action& onFailure) {
     if (withLoading) ClientHost::Current().ShowBusy();
     const auto onReply = [key, action, withLoading](const std::string& text) {
         const auto reply = ReadReply<ChangeParamResponse>(text);
@@ -132,7 +133,7 @@ void Requests::ChangeParam(const std::string& key, int amount, Action action, bo
                onReply, {.hideBusy = withLoading, .onFailure = onFailure});
 }
 
-void Requests::Purchase(Order order) {
+void Requests::Purchase(const Order& order) {
     if (purchaseUnderWay) return;
     purchaseUnderWay = true;
     const auto settle = [](const Action& then) {

@@ -25,8 +25,8 @@ int SaturatingAdd(int a, int b) {
 
 }  // namespace
 
-void Requests::ApplyPromocode(const std::string& input, std::function<void(int)> truePromo,
-                              std::function<void(const std::string&)> falsePromo) {
+void Requests::ApplyPromocode(const std::string& input, const std::function<void(int)>& truePromo,
+                              const std::function<void(const std::string&)>& falsePromo) {
     ClientHost::Current().ShowBusy();
     const auto onReply = [truePromo, falsePromo](const std::string& text) {
         // A grant carries an object in `data`, a refusal the text of its reason.
@@ -47,7 +47,7 @@ void Requests::ApplyPromocode(const std::string& input, std::function<void(int)>
 }
 
 void Requests::PackagesGet(const std::string& currency,
-                           std::function<void(const std::vector<PackagesGetData>&)> action) {
+                           const std::function<void(const std::vector<PackagesGetData>&)>& action) {
     ClientHost::Current().ShowBusy();
     const auto onReply = [action](const std::string& text) {
         const auto reply = ReadReply<PackagesGetResponse>(text);

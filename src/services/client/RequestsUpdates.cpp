@@ -38,7 +38,7 @@ std::string Requests::URL() {
     return Wire::ApiUrl("");
 }
 
-void Requests::UpdatesRequest(Action action) {
+void Requests::UpdatesRequest(const Action& action) {
     ClientHost::Current().ShowBusy();
     const auto onReply = [action](const Engine::WebReply& reply) {
         if (!reply.Succeeded()) {

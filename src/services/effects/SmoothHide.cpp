@@ -9,7 +9,7 @@
 
 namespace Wavebreak {
 
-void SmoothHide::Hide(Ref<Button> button) {
+void SmoothHide::Hide(const Ref<Button>& button) {
     _button = button;
     if (Button* hidden = _button.Get()) hidden->interactable = false;
     StartRoutine(Fade(this), "Hide");

@@ -15,7 +15,7 @@ class SmoothHide : public Copyable<SmoothHide> {
 public:
     static constexpr float kFadeSeconds = 0.25f;
 
-    void Hide(Ref<Button> button);
+    void Hide(const Ref<Button>& button);
     void OffForEvent();
 
     bool OnMessage(const Message& message) override;

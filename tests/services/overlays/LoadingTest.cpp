@@ -95,7 +95,9 @@ TEST_F(LoadingTest, EachChangeShowsOneOfThePicturesWithTheSameChance) {
         ++shown[static_cast<int>(picture - loading->_sprites.begin())];
     }
     ASSERT_EQ(shown.size(), 5u);
-    for (const auto& [picture, count] : shown) EXPECT_NEAR(count, kChanges / 5, kChanges / 25) << picture;
+    constexpr int kEach = kChanges / 5;
+    constexpr int kSpread = kChanges / 25;
+    for (const auto& [picture, count] : shown) EXPECT_NEAR(count, kEach, kSpread) << picture;
 }
 
 }  // namespace
