@@ -316,6 +316,51 @@ TEST_F(ControllerTest, BodyAimTurnsTheUpperBodyTowardThePointOnlyWithAnAimedWeap
     EXPECT_NEAR(controller->bodyRotationUpLimit_x, controller->CameraParameters.fpXLimitMax + 30, 0.5f);
 }
 
+/// An aimed weapon whose hands take a while to leave the aim after it is released.
+class SlowHands : public AimedWeapon {
+public:
+    bool aims = true, handsReady = true;
+    int toggles = 0;
+    bool ActiveWeaponAims() const override { return aims; }
+    bool ActiveWeaponHandsReady() const override { return handsReady; }
+    void ToggleAim() override {
+        ++toggles;
+        aims = false;
+        handsReady = false;
+    }
+};
+
+/// Notes the mode switches asked of the camera rig.
+class SwitchLog : public CharacterCamera {
+public:
+    std::vector<std::pair<CharacterHelper::CameraType, CharacterHelper::CameraType>> switches;
+    void SwitchCamera(CharacterHelper::CameraType from, CharacterHelper::CameraType to) override {
+        switches.emplace_back(from, to);
+    }
+};
+
+TEST_F(ControllerTest, TheCameraButtonWhileAimingTowardALockedTopDownReleasesTheAimAndSwitchesOnceTheHandsAreBack) {
+    using CameraType = CharacterHelper::CameraType;
+    auto& hands = controller->Owner().Add<SlowHands>();
+    auto& rig = Scenes::Active().CreateObject("Rig").Add<SwitchLog>();
+    controller->inventoryManager = &hands;
+    controller->CameraController = &rig;
+    controller->TypeOfCamera = CameraType::ThirdPerson;
+    controller->CameraParameters.activeFP = false;
+    controller->CameraParameters.lockCamera = true;
+    Frames(60);  // past the pause between mode changes
+    controller->ChangeCameraType();
+    EXPECT_EQ(hands.toggles, 1);
+    Frames(5);
+    EXPECT_TRUE(rig.switches.empty()) << "the switch waits for the hands";
+    hands.handsReady = true;
+    Frames(2);
+    ASSERT_EQ(rig.switches.size(), 1u);
+    EXPECT_EQ(rig.switches[0], std::pair(CameraType::ThirdPerson, CameraType::ThirdPerson));
+    Frames(5);
+    EXPECT_EQ(rig.switches.size(), 1u) << "the wait ends with its switch";
+}
+
 /// A titan skin, whose ground test reaches five times as far.
 class Titan : public Controller {
 public:

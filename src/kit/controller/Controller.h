@@ -219,6 +219,8 @@ private:
     void InputActions();
     void SprintAndCrouchInput();
     void CheckNavMesh();
+    /// Waits until the weapon's hands are placed for aiming, then switches to `type`.
+    Routine ChangeCameraTimeout(CharacterHelper::CameraType type);
     void UpdateBlip();
     void LeaveZones();
     // Locomotion.

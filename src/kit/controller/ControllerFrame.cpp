@@ -141,7 +141,9 @@ void Controller::ChangeCameraType() {
                          emulateTDModeLikeTP && p.activeTP ? CameraType::ThirdPerson : CameraType::FirstPerson);
             } else if (p.activeTD && inventoryManager && inventoryManager->HasActiveWeapon() &&
                        (p.lockCamera || p.alwaysTDAim) && inventoryManager->ActiveWeaponAims()) {
+                // Releasing the aim moves the hands first; the switch waits for them.
                 inventoryManager->ToggleAim();
+                StartRoutine(ChangeCameraTimeout(CameraType::ThirdPerson), "ChangeCameraTimeout");
             } else if (p.activeTD) {
                 switchTo(TypeOfCamera, emulateTDModeLikeTP ? CameraType::ThirdPerson : CameraType::TopDown);
             }
@@ -160,6 +162,14 @@ void Controller::ChangeCameraType() {
             break;
     }
     changeCameraTypeTimeout = 0;
+}
+
+Routine Controller::ChangeCameraTimeout(CharacterHelper::CameraType type) {
+    using CameraType = CharacterHelper::CameraType;
+    while (inventoryManager && !inventoryManager->ActiveWeaponHandsReady()) co_await NextFrame{};
+    const CameraType to = type == CameraType::TopDown && emulateTDModeLikeTP ? CameraType::ThirdPerson : type;
+    if (CameraController) CameraController->SwitchCamera(TypeOfCamera, to);
+    StopRoutine("ChangeCameraTimeout");
 }
 
 void Controller::ChangeMovementType() {
