@@ -152,8 +152,8 @@ Vec3 CameraController::CursorAimPoint(float aimHeight) {
     Vec2 cursor = Input::MousePosition();
     if (const auto& picture = Controller->CameraParameters.CursorImage.GetTexture()) {
         // The aim sits under the picture's tip, not its lower left corner.
-        cursor.x += float(picture->Height() / 2);
-        cursor.y -= float(picture->Width() / 2);
+        cursor.x += Helper::WholeHalf(picture->Height());
+        cursor.y -= Helper::WholeHalf(picture->Width());
     }
     Vec3 target = Camera->ScreenToWorldPoint({cursor.x, cursor.y, cameraDistanse});
     LastMousePosition = target;

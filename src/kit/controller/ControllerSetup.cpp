@@ -119,15 +119,14 @@ void Controller::ChooseCameraMode() {
     const auto& p = CameraParameters;
     if (p.activeFP && TypeOfCamera == CameraType::FirstPerson) return;
     if (p.activeTP && TypeOfCamera == CameraType::ThirdPerson) return;
-    if (p.activeTD && TypeOfCamera != CameraType::TopDown && p.activeFP) {
+    // First person wins over top-down unless top-down is the mode asked for.
+    if (p.activeFP && (!p.activeTD || TypeOfCamera != CameraType::TopDown)) {
         TypeOfCamera = CameraType::FirstPerson;
     } else if (p.activeTD && (p.alwaysTDAim || p.lockCamera)) {
         TypeOfCamera = CameraType::TopDown;
     } else if (p.activeTD) {
         TypeOfCamera = CameraType::ThirdPerson;
         emulateTDModeLikeTP = true;
-    } else if (p.activeFP) {
-        TypeOfCamera = CameraType::FirstPerson;
     } else if (p.activeTP) {
         TypeOfCamera = CameraType::ThirdPerson;
     } else {
