@@ -267,6 +267,31 @@ TEST_F(ControllerTest, ADamageZoneBurnsTheCharacterFivePointsASecondAndAnEnemyOn
     EXPECT_FLOAT_EQ(controller->health, left) << "outside the zone";
 }
 
+TEST_F(ControllerTest, AnEnemysContactHurtsByItsFirstAttackPerSecondOnlyForAFireAttack) {
+    struct Case {
+        AIHelper::AttackTypes type;
+        std::string_view contact;
+        float taken;
+    };
+    auto& enemy = Scenes::Active().CreateObject("Enemy").Add<AIController>();
+    enemy.SetEnabled(false);
+    for (const Case& c :
+         {Case{AIHelper::AttackTypes::Melee, "melee", 20}, Case{AIHelper::AttackTypes::Melee, "fire", 20},
+          Case{AIHelper::AttackTypes::Fire, "fire", 20 * kStep},
+          Case{AIHelper::AttackTypes::Fire, "melee", 20 * kStep}}) {
+        controller->health = 100;
+        enemy.Attacks = {AIHelper::EnemyAttack{}};
+        enemy.Attacks[0].AttackType = c.type;
+        enemy.Attacks[0].Damage = 20;
+        Frames(1);
+        controller->TakingDamageFromColliders(enemy.Owner(), c.contact);
+        EXPECT_NEAR(100 - controller->health, c.taken, 1e-4f) << c.contact;
+    }
+    enemy.Attacks.clear();
+    controller->TakingDamageFromColliders(enemy.Owner(), "melee");
+    EXPECT_FLOAT_EQ(controller->health, 100 - 20 * kStep) << "an enemy without attacks does no harm";
+}
+
 TEST_F(ControllerTest, RandomZonePointsLieInTheRectangleOnTheGroundOrAtTheZonesHeight) {
     Object& zone = Scenes::Active().CreateObject("Zone");
     zone.transform.SetLocalScale({4, 1, 2});
