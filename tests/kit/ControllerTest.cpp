@@ -22,6 +22,8 @@
 #include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "kit/controller/GroundTests.h"
+#include "kit/weapons/WeaponController.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -384,6 +386,46 @@ TEST_F(ControllerTest, TheCameraButtonWhileAimingTowardALockedTopDownReleasesThe
     EXPECT_EQ(rig.switches[0], std::pair(CameraType::ThirdPerson, CameraType::ThirdPerson));
     Frames(5);
     EXPECT_EQ(rig.switches.size(), 1u) << "the wait ends with its switch";
+}
+
+/// An inventory with a weapon in hand whose own frame does not run, so only the character moves its hands.
+class HeldWeapon : public CharacterInventory, public WeaponInventory {
+public:
+    Ref<WeaponController> held;
+    bool PickUpTooltipEnabled() const override { return false; }
+    WeaponController* CurrentWeaponController() const override { return held.Get(); }
+    Object* BloodProjector() const override { return nullptr; }
+    void SetCrosshair() override {}
+    void SetWeaponAnimations(bool, CharacterHelper::CameraType) override {}
+    void ChangeParent(std::string_view) override {}
+    void TakeGrenade(bool) override {}
+    void ResetFlashTimeout() override {}
+};
+
+TEST_F(ControllerTest, AJumpThatKeptTheAimTakesTheHandsOutOfItSoonAfterLanding) {
+    Object& gun = Scenes::Active().CreateObject("Gun");
+    gun.SetActive(false);
+    auto& weapon = gun.Add<WeaponController>();
+    Object& right = Scenes::Active().CreateObject("Right IK", &gun);
+    Object& left = Scenes::Active().CreateObject("Left IK", &gun);
+    weapon.IkObjects.RightObject = &right;
+    weapon.IkObjects.LeftObject = &left;
+    auto& inventory = controller->Owner().Add<HeldWeapon>();
+    inventory.held = &weapon;
+    controller->inventoryManager = &inventory;
+    controller->BodyObjects.RightHand = bones[2];
+    controller->Jump();
+    weapon.aimWhileJumping = true;
+    for (int frames = 0; frames < 300 && controller->isJump; ++frames) Frames(1);
+    ASSERT_FALSE(controller->isJump);
+    Frames(30);
+    EXPECT_TRUE(weapon.setHandsPositionsAim) << "the landing settles first";
+    Frames(10);
+    EXPECT_FALSE(weapon.setHandsPositionsAim);
+    EXPECT_FALSE(weapon.aimWhileJumping);
+    EXPECT_EQ(left.Parent(), &right);
+    EXPECT_EQ(right.Parent(), bones[1]);
+    EXPECT_NEAR(Length(right.transform.Position() - bones[2]->transform.Position()), 0, 1e-4f);
 }
 
 /// A titan skin, whose ground test reaches five times as far.

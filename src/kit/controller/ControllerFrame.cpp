@@ -8,6 +8,7 @@
 #include "kit/controller/Controller.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/weapons/WeaponController.h"
 #include "platform/Device.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -183,7 +184,7 @@ void Controller::ChangeMovementType() {
             CameraController->ChangeTDMode();
             CameraController->ReloadParameters();
         }
-        if (inventoryManager && inventoryManager->HasActiveWeapon()) inventoryManager->ResetWeaponPositions();
+        ResetWeaponPositions();
         return;
     }
     if (movementType == MovementType::Standard) {
@@ -196,9 +197,10 @@ void Controller::ChangeMovementType() {
     }
     if (CameraController) CameraController->ReloadParameters();
     SetFlag("Movement in All Directions", movementType == MovementType::AllDirections || isAlwaysTpAimEnabled);
-    if (inventoryManager && inventoryManager->HasActiveWeapon()) {
-        inventoryManager->ClearCrouchHands();
-        inventoryManager->ResetWeaponPositions();
+    if (WeaponController* weapon = ActiveWeapon()) {
+        weapon->ActiveCrouchHands = false;
+        weapon->isAimEnabled = false;
+        ResetWeaponPositions();
     }
 }
 

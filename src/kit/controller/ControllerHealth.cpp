@@ -80,7 +80,6 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
         inventoryManager->StopAllRoutines();
     }
     SetEnabled(false);
-    LeaveZones();
     if (CameraController) CameraController->SetEnabled(false);
     AIArea::ForgetCharacter(*this);
 }

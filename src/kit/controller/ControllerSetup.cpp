@@ -51,7 +51,6 @@ void Controller::OnStart() {
         Object& probe = Scenes::Active().CreateObject("ColliderToCheckObjects", BodyObjects.TopBody.Get());
         ColliderToObjectsDetection = &probe;
     }
-    if (auto* zone = Scenes::Active().FindAnyOf<CharacterZone>()) zone->AddPlayerToGlobalList(*this);
     if (!firstSceneStart) return;
     InitializeParameters();
     if (inventoryManager) inventoryManager->InitializeParameters(true);
