@@ -15,6 +15,7 @@
 #include "kit/camera/CameraController.h"
 #include "kit/camera/CameraPlacement.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/ButtonFacts.h"
 #include "kit/input/ProjectSettings.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -171,7 +172,7 @@ bool CameraController::CursorAimsIntoScene() const {
     if (!Controller->CameraParameters.lookAtCursor) return false;
     // Bare hands and melee weapons strike where the character stands, so they follow the cursor's point instead.
     const CharacterInventory* inventory = Controller->inventoryManager.Get();
-    return !inventory || !inventory->ActiveWeaponMelee();
+    return !inventory || (!inventory->ButtonFacts().currentWeaponIsFist && !inventory->ActiveWeaponMelee());
 }
 
 }  // namespace Halvorn::Brask::Scripts
