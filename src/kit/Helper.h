@@ -77,6 +77,8 @@ float ConvertAngle(float angle);
 /// Brought into [-360, 360] by whole turns, then clamped to [min, max].
 float ClampAngle(float angle, float min, float max);
 bool IsBetween(double testValue, double bound1, double bound2);
+/// Half of a count of pixels, rounded down to a whole pixel, as screen centres are measured.
+float WholeHalf(int pixels);
 Vec2 RadianToVector2(float radian);
 Vec2 DegreeToVector2(float degree);
 

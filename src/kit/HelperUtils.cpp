@@ -20,6 +20,10 @@ constexpr Color kFirstAreaColor{0, 0.75f, 1, 0.5f};
 
 }  // namespace
 
+float WholeHalf(int pixels) {
+    return static_cast<float>(pixels / 2);  // NOLINT(bugprone-integer-division): the half is meant to be whole
+}
+
 ClipPlanePoints NearPoints(Vec3 pos, const Camera& camera) {
     const Transform& view = camera.GetTransform();
     const float n = camera.nearClip;

@@ -22,6 +22,8 @@
 #include "kit/ai/AIController.h"
 #include "kit/controller/Controller.h"
 #include "kit/controller/GroundTests.h"
+#include "kit/weapons/WeaponController.h"
+#include "kit/weapons/WeaponPeers.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -267,6 +269,31 @@ TEST_F(ControllerTest, ADamageZoneBurnsTheCharacterFivePointsASecondAndAnEnemyOn
     EXPECT_FLOAT_EQ(controller->health, left) << "outside the zone";
 }
 
+TEST_F(ControllerTest, AnEnemysContactHurtsByItsFirstAttackPerSecondOnlyForAFireAttack) {
+    struct Case {
+        AIHelper::AttackTypes type;
+        std::string_view contact;
+        float taken;
+    };
+    auto& enemy = Scenes::Active().CreateObject("Enemy").Add<AIController>();
+    enemy.SetEnabled(false);
+    for (const Case& c :
+         {Case{AIHelper::AttackTypes::Melee, "melee", 20}, Case{AIHelper::AttackTypes::Melee, "fire", 20},
+          Case{AIHelper::AttackTypes::Fire, "fire", 20 * kStep},
+          Case{AIHelper::AttackTypes::Fire, "melee", 20 * kStep}}) {
+        controller->health = 100;
+        enemy.Attacks = {AIHelper::EnemyAttack{}};
+        enemy.Attacks[0].AttackType = c.type;
+        enemy.Attacks[0].Damage = 20;
+        Frames(1);
+        controller->TakingDamageFromColliders(enemy.Owner(), c.contact);
+        EXPECT_NEAR(100 - controller->health, c.taken, 1e-4f) << c.contact;
+    }
+    enemy.Attacks.clear();
+    controller->TakingDamageFromColliders(enemy.Owner(), "melee");
+    EXPECT_FLOAT_EQ(controller->health, 100 - 20 * kStep) << "an enemy without attacks does no harm";
+}
+
 TEST_F(ControllerTest, RandomZonePointsLieInTheRectangleOnTheGroundOrAtTheZonesHeight) {
     Object& zone = Scenes::Active().CreateObject("Zone");
     zone.transform.SetLocalScale({4, 1, 2});
@@ -314,6 +341,91 @@ TEST_F(ControllerTest, BodyAimTurnsTheUpperBodyTowardThePointOnlyWithAnAimedWeap
     EXPECT_NEAR(twistToward(-30, 30), -30, 0.5f);
     EXPECT_NEAR(twistToward(80, 150), 60, 0.5f) << "held at the limit";
     EXPECT_NEAR(controller->bodyRotationUpLimit_x, controller->CameraParameters.fpXLimitMax + 30, 0.5f);
+}
+
+/// An aimed weapon whose hands take a while to leave the aim after it is released.
+class SlowHands : public AimedWeapon {
+public:
+    bool aims = true, handsReady = true;
+    int toggles = 0;
+    bool ActiveWeaponAims() const override { return aims; }
+    bool ActiveWeaponHandsReady() const override { return handsReady; }
+    void ToggleAim() override {
+        ++toggles;
+        aims = false;
+        handsReady = false;
+    }
+};
+
+/// Notes the mode switches asked of the camera rig.
+class SwitchLog : public CharacterCamera {
+public:
+    std::vector<std::pair<CharacterHelper::CameraType, CharacterHelper::CameraType>> switches;
+    void SwitchCamera(CharacterHelper::CameraType from, CharacterHelper::CameraType to) override {
+        switches.emplace_back(from, to);
+    }
+};
+
+TEST_F(ControllerTest, TheCameraButtonWhileAimingTowardALockedTopDownReleasesTheAimAndSwitchesOnceTheHandsAreBack) {
+    using CameraType = CharacterHelper::CameraType;
+    auto& hands = controller->Owner().Add<SlowHands>();
+    auto& rig = Scenes::Active().CreateObject("Rig").Add<SwitchLog>();
+    controller->inventoryManager = &hands;
+    controller->CameraController = &rig;
+    controller->TypeOfCamera = CameraType::ThirdPerson;
+    controller->CameraParameters.activeFP = false;
+    controller->CameraParameters.lockCamera = true;
+    Frames(60);  // past the pause between mode changes
+    controller->ChangeCameraType();
+    EXPECT_EQ(hands.toggles, 1);
+    Frames(5);
+    EXPECT_TRUE(rig.switches.empty()) << "the switch waits for the hands";
+    hands.handsReady = true;
+    Frames(2);
+    ASSERT_EQ(rig.switches.size(), 1u);
+    EXPECT_EQ(rig.switches[0], std::pair(CameraType::ThirdPerson, CameraType::ThirdPerson));
+    Frames(5);
+    EXPECT_EQ(rig.switches.size(), 1u) << "the wait ends with its switch";
+}
+
+/// An inventory with a weapon in hand whose own frame does not run, so only the character moves its hands.
+class HeldWeapon : public CharacterInventory, public WeaponInventory {
+public:
+    Ref<WeaponController> held;
+    bool PickUpTooltipEnabled() const override { return false; }
+    WeaponController* CurrentWeaponController() const override { return held.Get(); }
+    Object* BloodProjector() const override { return nullptr; }
+    void SetCrosshair() override {}
+    void SetWeaponAnimations(bool, CharacterHelper::CameraType) override {}
+    void ChangeParent(std::string_view) override {}
+    void TakeGrenade(bool) override {}
+    void ResetFlashTimeout() override {}
+};
+
+TEST_F(ControllerTest, AJumpThatKeptTheAimTakesTheHandsOutOfItSoonAfterLanding) {
+    Object& gun = Scenes::Active().CreateObject("Gun");
+    gun.SetActive(false);
+    auto& weapon = gun.Add<WeaponController>();
+    Object& right = Scenes::Active().CreateObject("Right IK", &gun);
+    Object& left = Scenes::Active().CreateObject("Left IK", &gun);
+    weapon.IkObjects.RightObject = &right;
+    weapon.IkObjects.LeftObject = &left;
+    auto& inventory = controller->Owner().Add<HeldWeapon>();
+    inventory.held = &weapon;
+    controller->inventoryManager = &inventory;
+    controller->BodyObjects.RightHand = bones[2];
+    controller->Jump();
+    weapon.aimWhileJumping = true;
+    for (int frames = 0; frames < 300 && controller->isJump; ++frames) Frames(1);
+    ASSERT_FALSE(controller->isJump);
+    Frames(30);
+    EXPECT_TRUE(weapon.setHandsPositionsAim) << "the landing settles first";
+    Frames(10);
+    EXPECT_FALSE(weapon.setHandsPositionsAim);
+    EXPECT_FALSE(weapon.aimWhileJumping);
+    EXPECT_EQ(left.Parent(), &right);
+    EXPECT_EQ(right.Parent(), bones[1]);
+    EXPECT_NEAR(Length(right.transform.Position() - bones[2]->transform.Position()), 0, 1e-4f);
 }
 
 /// A titan skin, whose ground test reaches five times as far.

@@ -160,9 +160,10 @@ float CameraController::BobbingSway() {
 }
 
 void CameraController::InitializeHeadBobbingValues(const WeaponController* weaponController) {
-    if (!Controller) return;
+    const auto* character = Controller.Get();
+    if (!character) return;
     const bool own = weaponController && !weaponController->bobbingValues.useCommonParameters;
-    currentBobbingValues = own ? weaponController->bobbingValues : Controller->CameraParameters.bobbingValues;
+    currentBobbingValues = own ? weaponController->bobbingValues : character->CameraParameters.bobbingValues;
     SetBoobingValues(currentBobbingValues.bobbingAmplitude, currentBobbingValues.bobbingDuration);
     currentCurve = newCurve = &fpIdleCurve;
 }

@@ -15,6 +15,7 @@
 #include "kit/camera/CameraController.h"
 #include "kit/camera/CameraPlacement.h"
 #include "kit/controller/Controller.h"
+#include "kit/hud/ButtonFacts.h"
 #include "kit/input/ProjectSettings.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -152,8 +153,8 @@ Vec3 CameraController::CursorAimPoint(float aimHeight) {
     Vec2 cursor = Input::MousePosition();
     if (const auto& picture = Controller->CameraParameters.CursorImage.GetTexture()) {
         // The aim sits under the picture's tip, not its lower left corner.
-        cursor.x += float(picture->Height() / 2);
-        cursor.y -= float(picture->Width() / 2);
+        cursor.x += Helper::WholeHalf(picture->Height());
+        cursor.y -= Helper::WholeHalf(picture->Width());
     }
     Vec3 target = Camera->ScreenToWorldPoint({cursor.x, cursor.y, cameraDistanse});
     LastMousePosition = target;
@@ -171,7 +172,7 @@ bool CameraController::CursorAimsIntoScene() const {
     if (!Controller->CameraParameters.lookAtCursor) return false;
     // Bare hands and melee weapons strike where the character stands, so they follow the cursor's point instead.
     const CharacterInventory* inventory = Controller->inventoryManager.Get();
-    return !inventory || !inventory->ActiveWeaponMelee();
+    return !inventory || (!inventory->ButtonFacts().currentWeaponIsFist && !inventory->ActiveWeaponMelee());
 }
 
 }  // namespace Halvorn::Brask::Scripts

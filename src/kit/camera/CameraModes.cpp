@@ -14,6 +14,7 @@
 #include "kit/hud/MobileButtons.h"
 #include "kit/hud/UIManager.h"
 #include "kit/weapons/WeaponController.h"
+#include "kit/weapons/ik/WeaponPlacement.h"
 
 namespace Halvorn::Brask::Scripts::CharacterHelper {
 namespace {
@@ -125,7 +126,7 @@ void PlaceWeaponForThirdPerson(Controller& c, WeaponController& weapon) {
         weapon.isAimEnabled = false;
         if (rig && rig->isCameraAimEnabled) rig->Aim();
     }
-    if (c.inventoryManager) c.inventoryManager->ResetWeaponPositions();
+    WeaponsHelper::SetWeaponPositions(weapon, true, c.DirectionObject ? &c.DirectionObject->transform : nullptr);
 }
 
 void EnterThirdPerson(Controller& c, CameraType cur) {
@@ -158,7 +159,7 @@ void EnterThirdPerson(Controller& c, CameraType cur) {
     }
     if (cur != CameraType::FirstPerson) return;
     SetFPCamera(c);
-    if (c.isCrouch && c.inventoryManager) c.inventoryManager->CrouchHands();
+    if (c.isCrouch && weapon) weapon->CrouchHands();
 }
 
 /// What every change does, whether or not its mode was enabled.

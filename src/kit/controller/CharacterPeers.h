@@ -82,17 +82,8 @@ public:
     virtual bool ActiveWeaponMelee() const { return false; }
     /// The current attack's noise factor while attacking; 1 for grenades and without a weapon.
     virtual float AttackNoiseMultiplier() const { return 1; }
-    /// The active weapon keeps its aim through a jump; the hands are set back after landing.
-    virtual bool AimWhileJumping() const { return false; }
-    virtual void SetHandsAfterJump() {}
     /// The instant aim toggle, which releases a held aim.
     virtual void ToggleAim() {}
-    /// Moves the hands between the standing and the crouching pose.
-    virtual void CrouchHands() {}
-    /// Clears the first-person crouch pose of the hands.
-    virtual void ClearCrouchHands() {}
-    /// Puts the weapon back into the pose of the current mode.
-    virtual void ResetWeaponPositions() {}
     /// What a melee or flame contact of this character's weapon takes: the fist damage without a weapon, else the
     /// current attack's damage; per second while the contact lasts when `perSecond` comes back set.
     virtual float ContactDamage(bool& perSecond) const {
@@ -141,24 +132,13 @@ public:
     /// Shows the character panel for single play.
     virtual void ActivateCharacterUI() {}
     /// A new minimap blip for `character` showing `picture`, invisible for a remote one; null without a minimap.
-    virtual Object* NewBlip(Component& /*character*/, std::shared_ptr<Texture> /*picture*/, bool /*remote*/) {
+    virtual Object* NewBlip(Component& /*character*/, const std::shared_ptr<Texture>& /*picture*/, bool /*remote*/) {
         return nullptr;
     }
     /// Places a blip on the minimap after `target`: "rotationOnly" turns it, "rotationAndPosition" also moves it.
     virtual void SetBlip(Transform& /*target*/, std::string_view /*mode*/, Object& /*blip*/) {}
     /// Shows a dead character's blip: fully visible with the death picture.
-    virtual void SetBlipPicture(Object& /*blip*/, std::shared_ptr<Texture> /*picture*/) {}
-};
-
-/// The kit AI's zone, which keeps the players its enemies hunt.
-class CharacterZone : public Component {
-public:
-    /// A character joins the zone's players on its first frame.
-    virtual void AddPlayerToGlobalList(Component& /*character*/) {}
-    /// A dead character leaves the players, and the enemies choose their opponents again.
-    virtual void RemovePlayer(Component& /*character*/) {}
-    /// The zone of a multiplayer match; a death updates the zones found before it only.
-    virtual bool IsMultiplayerMatch() const { return false; }
+    virtual void SetBlipPicture(Object& /*blip*/, const std::shared_ptr<Texture>& /*picture*/) {}
 };
 
 }  // namespace Halvorn::Brask::Scripts

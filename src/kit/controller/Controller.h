@@ -37,6 +37,7 @@ namespace Helper {
 class AnimationClipOverrides;
 }
 class HitMarker;
+class WeaponController;
 
 /// The playable character: its configuration and run-time state, its set-up, and the frame that turns input into
 /// posture, motion, jumps and turns. It runs on the object's character capsule and animator; the camera rig, the
@@ -219,8 +220,9 @@ private:
     void InputActions();
     void SprintAndCrouchInput();
     void CheckNavMesh();
+    /// Waits until the weapon's hands are placed for aiming, then switches to `type`.
+    Routine ChangeCameraTimeout(CharacterHelper::CameraType type);
     void UpdateBlip();
-    void LeaveZones();
     // Locomotion.
     void GetLocomotionInput();
     void ReadMoveInput();
@@ -244,6 +246,14 @@ private:
     // Ground.
     void HeightDetection();
     void Land();
+    /// After a landing with the aim held through the jump, the hands leave the aim pose.
+    Routine SetHandsAfterJumpTimeout();
+    // The weapon in hand.
+    WeaponController* ActiveWeapon() const;
+    /// Moves the hands between the standing and the crouching pose.
+    void CrouchHands();
+    /// Puts the weapon back into the pose of the current mode.
+    void ResetWeaponPositions();
     void CalculateJumpParameters();
     void JumpProcess();
     Routine SetDefaultHeight();
@@ -261,6 +271,7 @@ private:
     Event<>::Id deviceSubscription{};
     bool subscribed = false;
     RoutineHandle bodyHeightRoutine;
+    RoutineHandle setHandsAfterJumpTimeout;
 };
 
 }  // namespace Halvorn::Brask::Scripts

@@ -47,9 +47,7 @@ void Controller::SnapAlignCharacterWithCamera() {
     // In first person the body already follows the look, so turning it toward the walk as well would turn the
     // walk a second time.
     const bool firstPerson = TypeOfCamera == CameraType::FirstPerson;
-    if (!firstPerson && ((!aiming && moveState) || Flag("Move"))) {
-        TurnBy(angleBetweenCharacterAndCamera, kFastTurn);
-    } else if (!firstPerson && CrouchWalking()) {
+    if (!firstPerson && ((!aiming && moveState) || Flag("Move") || CrouchWalking())) {
         TurnBy(angleBetweenCharacterAndCamera, kFastTurn);
     } else if ((std::abs(MoveVector.x) > kMoveTurnThreshold || std::abs(MoveVector.z) > kMoveTurnThreshold) &&
                (aiming || firstPerson || (topDown && !CameraParameters.lockCamera) || allDirections)) {

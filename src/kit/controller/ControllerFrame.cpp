@@ -8,6 +8,7 @@
 #include "kit/controller/Controller.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/weapons/WeaponController.h"
 #include "platform/Device.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -141,7 +142,9 @@ void Controller::ChangeCameraType() {
                          emulateTDModeLikeTP && p.activeTP ? CameraType::ThirdPerson : CameraType::FirstPerson);
             } else if (p.activeTD && inventoryManager && inventoryManager->HasActiveWeapon() &&
                        (p.lockCamera || p.alwaysTDAim) && inventoryManager->ActiveWeaponAims()) {
+                // Releasing the aim moves the hands first; the switch waits for them.
                 inventoryManager->ToggleAim();
+                StartRoutine(ChangeCameraTimeout(CameraType::ThirdPerson), "ChangeCameraTimeout");
             } else if (p.activeTD) {
                 switchTo(TypeOfCamera, emulateTDModeLikeTP ? CameraType::ThirdPerson : CameraType::TopDown);
             }
@@ -162,6 +165,14 @@ void Controller::ChangeCameraType() {
     changeCameraTypeTimeout = 0;
 }
 
+Routine Controller::ChangeCameraTimeout(CharacterHelper::CameraType type) {
+    using CameraType = CharacterHelper::CameraType;
+    while (inventoryManager && !inventoryManager->ActiveWeaponHandsReady()) co_await NextFrame{};
+    const CameraType to = type == CameraType::TopDown && emulateTDModeLikeTP ? CameraType::ThirdPerson : type;
+    if (CameraController) CameraController->SwitchCamera(TypeOfCamera, to);
+    StopRoutine("ChangeCameraTimeout");
+}
+
 void Controller::ChangeMovementType() {
     using CameraType = CharacterHelper::CameraType;
     using MovementType = CharacterHelper::MovementType;
@@ -173,7 +184,7 @@ void Controller::ChangeMovementType() {
             CameraController->ChangeTDMode();
             CameraController->ReloadParameters();
         }
-        if (inventoryManager && inventoryManager->HasActiveWeapon()) inventoryManager->ResetWeaponPositions();
+        ResetWeaponPositions();
         return;
     }
     if (movementType == MovementType::Standard) {
@@ -186,9 +197,10 @@ void Controller::ChangeMovementType() {
     }
     if (CameraController) CameraController->ReloadParameters();
     SetFlag("Movement in All Directions", movementType == MovementType::AllDirections || isAlwaysTpAimEnabled);
-    if (inventoryManager && inventoryManager->HasActiveWeapon()) {
-        inventoryManager->ClearCrouchHands();
-        inventoryManager->ResetWeaponPositions();
+    if (WeaponController* weapon = ActiveWeapon()) {
+        weapon->ActiveCrouchHands = false;
+        weapon->isAimEnabled = false;
+        ResetWeaponPositions();
     }
 }
 

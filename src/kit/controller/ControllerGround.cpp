@@ -8,6 +8,7 @@
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
 #include "kit/controller/GroundTests.h"
+#include "kit/weapons/WeaponController.h"
 #include "services/profile/PlayerUpdate.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -59,7 +60,9 @@ void Controller::Land() {
     isJump = flyingUp = false;
     SmoothIKSwitch = 1;
     SetFlag("Jump", false);
-    if (inventoryManager && inventoryManager->AimWhileJumping()) inventoryManager->SetHandsAfterJump();
+    StopRoutine(setHandsAfterJumpTimeout);
+    if (const WeaponController* weapon = ActiveWeapon(); weapon && weapon->aimWhileJumping)
+        setHandsAfterJumpTimeout = StartRoutine(SetHandsAfterJumpTimeout(), "SetHandsAfterJumpTimeout");
 }
 
 void Controller::Jump() {

@@ -20,10 +20,13 @@ void Controller::Damage(float damage) {
 }
 
 void Controller::TakingDamageFromColliders(Object& attacker, std::string_view type) {
-    // A kit AI enemy's swing or flame hurts by its attack's damage, per second for flame.
+    // A kit AI enemy's swing or flame hurts by its first attack's damage, per second for a fire attack.
     if (const auto* enemy = attacker.Get<AIController>()) {
-        const float hit = static_cast<float>(enemy->A().Damage);
-        TakingDamage(type == "fire" ? hit * Time::DeltaTime() : hit, type, false, {});
+        if (enemy->Attacks.empty()) return;
+        const AIHelper::EnemyAttack& attack = enemy->A();
+        const float hit = static_cast<float>(attack.Damage);
+        const bool perSecond = attack.AttackType == AIHelper::AttackTypes::Fire;
+        TakingDamage(perSecond ? hit * Time::DeltaTime() : hit, type, false, {});
         return;
     }
     auto* other = attacker.Get<Controller>();
@@ -77,7 +80,6 @@ void Controller::Death(std::string_view, const Helper::ActorID&) {
         inventoryManager->StopAllRoutines();
     }
     SetEnabled(false);
-    LeaveZones();
     if (CameraController) CameraController->SetEnabled(false);
     AIArea::ForgetCharacter(*this);
 }

@@ -34,20 +34,20 @@ void Controller::ReadMoveInput() {
         changeSprintStateTimeout = 0;
         return;
     }
+    const ProjectSettings* settings = projectSettings;
     Vec2 stick{0, 0};
-    if (projectSettings && Input::PadPresent() &&
-        projectSettings->gamepadStickControls.size() > size_t(InputActions::kMoveStick))
-        stick = projectSettings->gamepadStickControls[InputActions::kMoveStick].ReadValue();
-    if (std::abs(stick.x) > kStickDeadZone || std::abs(stick.y) > kStickDeadZone) {
-        const auto& invert = projectSettings->invertAxes;
+    if (settings && Input::PadPresent() && settings->gamepadStickControls.size() > size_t(InputActions::kMoveStick))
+        stick = settings->gamepadStickControls[InputActions::kMoveStick].ReadValue();
+    if (settings && (std::abs(stick.x) > kStickDeadZone || std::abs(stick.y) > kStickDeadZone)) {
+        const auto& invert = settings->invertAxes;
         const float x = invert[InputActions::kInvertMoveX] ? -stick.x : stick.x;
         const float y = invert[InputActions::kInvertMoveY] ? -stick.y : stick.y;
         directionVector = {x, 0, y};
         if (!Flag("Move")) SetFlag("MoveButtonHasPressed", true);
         hasMoveButtonPressed = true;
-        if (projectSettings->runWithJoystick && !isCrouch) {
+        if (settings->runWithJoystick && !isCrouch) {
             changeSprintStateTimeout = 0;
-            isSprint = Length(stick) > projectSettings->runJoystickRange;
+            isSprint = Length(stick) > settings->runJoystickRange;
             SetFlag("Sprint", isSprint);
         }
         return;

@@ -1,4 +1,4 @@
-// The character on the minimap and among the AI zones' players.
+// The character on the minimap.
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -22,13 +22,6 @@ void Controller::UpdateBlip() {
 void Controller::OnLateUpdate() {
     if (isRemoteCharacter && UIManager && blipRawImage)
         UIManager->SetBlip(GetTransform(), "rotationAndPosition", *blipRawImage);
-}
-
-void Controller::LeaveZones() {
-    for (CharacterZone* zone : Scenes::Active().FindAllOf<CharacterZone>()) {
-        if (zone->IsMultiplayerMatch()) break;
-        zone->RemovePlayer(*this);
-    }
 }
 
 }  // namespace Halvorn::Brask::Scripts

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
+#include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -68,7 +69,7 @@ void Controller::ActivateCrouch() {
         bodyHeightRoutine = StartRoutine(ChangeBodyHeight(), "ChangeBodyHeight");
     } else if (TypeOfCamera == CameraType::ThirdPerson && inventoryManager && inventoryManager->HasAnyWeapon() &&
                !wasCrouched) {
-        inventoryManager->CrouchHands();
+        CrouchHands();
     }
     isCrouch = true;
 }
@@ -77,9 +78,9 @@ void Controller::DeactivateCrouch() {
     if (isRemoteCharacter || !StandingRoom()) return;
     if (isCrouch) {
         if (TypeOfCamera == CameraType::ThirdPerson && inventoryManager && inventoryManager->HasAnyWeapon()) {
-            inventoryManager->CrouchHands();
+            CrouchHands();
         } else if (TypeOfCamera == CameraType::FirstPerson) {
-            if (inventoryManager) inventoryManager->ClearCrouchHands();
+            if (WeaponController* weapon = ActiveWeapon()) weapon->ActiveCrouchHands = false;
             defaultCharacterCenter -= CrouchHeight;
             StopRoutine(bodyHeightRoutine);
             bodyHeightRoutine = StartRoutine(ChangeBodyHeight(), "ChangeBodyHeight");

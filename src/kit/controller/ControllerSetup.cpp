@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
 #include "kit/ai/AIArea.h"
+#include "kit/camera/CameraModes.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
@@ -51,7 +52,6 @@ void Controller::OnStart() {
         Object& probe = Scenes::Active().CreateObject("ColliderToCheckObjects", BodyObjects.TopBody.Get());
         ColliderToObjectsDetection = &probe;
     }
-    if (auto* zone = Scenes::Active().FindAnyOf<CharacterZone>()) zone->AddPlayerToGlobalList(*this);
     if (!firstSceneStart) return;
     InitializeParameters();
     if (inventoryManager) inventoryManager->InitializeParameters(true);
@@ -119,15 +119,14 @@ void Controller::ChooseCameraMode() {
     const auto& p = CameraParameters;
     if (p.activeFP && TypeOfCamera == CameraType::FirstPerson) return;
     if (p.activeTP && TypeOfCamera == CameraType::ThirdPerson) return;
-    if (p.activeTD && TypeOfCamera != CameraType::TopDown && p.activeFP) {
+    // First person wins over top-down unless top-down is the mode asked for.
+    if (p.activeFP && (!p.activeTD || TypeOfCamera != CameraType::TopDown)) {
         TypeOfCamera = CameraType::FirstPerson;
     } else if (p.activeTD && (p.alwaysTDAim || p.lockCamera)) {
         TypeOfCamera = CameraType::TopDown;
     } else if (p.activeTD) {
         TypeOfCamera = CameraType::ThirdPerson;
         emulateTDModeLikeTP = true;
-    } else if (p.activeFP) {
-        TypeOfCamera = CameraType::FirstPerson;
     } else if (p.activeTP) {
         TypeOfCamera = CameraType::ThirdPerson;
     } else {
@@ -153,6 +152,8 @@ void Controller::EverySetUp() {
     const PhysicsWorld* world = PhysicsWorld::Current();
     defaultGravity = currentGravity = world ? world->Gravity().y : PhysicsWorld::kDefaultGravity;
     ResetCapsule();
+    // The mode's layer weights and flags again, as a rebound animator has lost them.
+    CharacterHelper::ResetCameraParameters(TypeOfCamera, TypeOfCamera, *this);
     SetFlag("Movement in All Directions",
             TypeOfCamera == CharacterHelper::CameraType::ThirdPerson &&
                 (movementType == CharacterHelper::MovementType::AllDirections || isAlwaysTpAimEnabled));

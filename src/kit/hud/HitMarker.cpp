@@ -36,8 +36,8 @@ Vec3 Flat(Vec3 v) {
 }  // namespace
 
 void HitMarker::OnStart() {
-    halfHeightScreen = static_cast<float>(Screen::Height() / 2);
-    halfWeightScreen = static_cast<float>(Screen::Width() / 2);
+    halfHeightScreen = Helper::WholeHalf(Screen::Height());
+    halfWeightScreen = Helper::WholeHalf(Screen::Width());
     center = {halfWeightScreen, halfHeightScreen};
     image = Get<Engine::Image>();
     StartRoutine(DestroyTimeout(), "DestroyTimeout");

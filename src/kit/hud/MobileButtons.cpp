@@ -2,10 +2,12 @@
 #include "kit/hud/MobileButtons.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/session/GameManager.h"
 #include "platform/Device.h"
 
 namespace Halvorn::Brask::Scripts::UIHelper {
@@ -143,6 +145,12 @@ void SetMobileButtons(Controller& controller) {
     auto* uiManager = dynamic_cast<UIManager*>(controller.UIManager.Get());
     if (!uiManager) return;
     Helper::AddButtonsEvents(uiManager->uiButtons, controller.inventoryManager.Get(), controller);
+    // The pause button pauses the session; its other listeners stay.
+    const Ref<GameManager> session = controller.Owner().OwnerScene().FindAnyOf<GameManager>(true);
+    if (const Ref<Button>& pause = uiManager->uiButtons[size_t(MobileButton::Pause)]; session && pause)
+        pause->onClick.AddListener([session] {
+            if (session) session->Pause(true);
+        });
     ManageUIButtons(controller, controller.inventoryManager.Get(), uiManager, false);
 }
 

@@ -78,8 +78,8 @@ ButtonsShown ButtonVisibility(const ButtonsInput& input);
 /// something they depend on changes; `isMultiplayer` changes no rule.
 void ManageUIButtons(const Controller& controller, const CharacterInventory* manager, UIManager* uiManager,
                      bool isMultiplayer);
-/// Binds the character's buttons and shows them by their rules; for phones only. Without a session manager the
-/// pause button keeps no action.
+/// Binds the character's buttons and shows them by their rules; for phones only. The pause button pauses the
+/// scene's session manager, and keeps no action without one.
 void SetMobileButtons(Controller& controller);
 
 }  // namespace UIHelper

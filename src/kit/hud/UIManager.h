@@ -119,6 +119,9 @@ public:
     void BindMobileButtons(Component& character) override;
     void DisableCharacterUI() override;
     void ActivateCharacterUI() override;
+    Object* NewBlip(Component& character, const std::shared_ptr<Texture>& picture, bool remote) override;
+    void SetBlip(Transform& target, std::string_view mode, Object& blip) override;
+    void SetBlipPicture(Object& blip, const std::shared_ptr<Texture>& picture) override;
 
     // What weapons show.
     /// Shows the flash overlay, opaque white.

@@ -9,6 +9,7 @@
 #include "kit/controller/Controller.h"
 #include "kit/hud/HitMarker.h"
 #include "kit/hud/UIManager.h"
+#include "kit/minimap/MinimapMath.h"
 
 namespace Halvorn::Brask::Scripts {
 
@@ -73,6 +74,33 @@ void UIManager::HideAllMultiplayerLobbyUI() {
 
 void UIManager::HideAllMultiplayerRoomUI() {
     multiplayerMenus.DisableRoom();
+}
+
+Object* UIManager::NewBlip(Component& character, const std::shared_ptr<Texture>& picture, bool remote) {
+    Image* mask = CharacterUI.mapMask.Get();
+    if (!mask || !picture) return nullptr;
+    Object& element = Helper::NewUIElement("Character Cursor", mask->GetTransform(), {0, 0}, {0, 0}, {1, 1, 1});
+    Image& blip = element.Add<Image>();
+    blip.Area().size = {UIHelper::Minimap::kBlipSize, UIHelper::Minimap::kBlipSize};
+    blip.sprite = Sprite(picture);
+    // Another player's own blip stays unseen on this screen.
+    if (remote) blip.color.a = 0;
+    UIHelper::MinimapImage record;
+    record.controller = &character;
+    record.image = &blip;
+    allMinimapImages.push_back(record);
+    return &element;
+}
+
+void UIManager::SetBlip(Transform& target, std::string_view mode, Object& blip) {
+    SetBlip(target, mode, nullptr, blip.Get<Image>());
+}
+
+void UIManager::SetBlipPicture(Object& blip, const std::shared_ptr<Texture>& picture) {
+    Image* image = blip.Get<Image>();
+    if (!image) return;
+    image->color.a = 1;
+    image->sprite = Sprite(picture);
 }
 
 void UIManager::ShowFlash() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
+#include "kit/Helper.h"
 #include "kit/input/InputActions.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
@@ -17,7 +18,7 @@ constexpr float kMouseLookDivisor = 30;
 constexpr float kGamepadThreshold = 0.1f;
 
 float HalfWidth() {
-    return static_cast<float>(Input::DrawableSize().x / 2);
+    return Helper::WholeHalf(Input::DrawableSize().x);
 }
 
 void HideCameraStick(const HudSticks* ui) {

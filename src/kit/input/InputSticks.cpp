@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "kit/AnimatorFlags.h"
+#include "kit/Helper.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
 #include "kit/input/StickGraphic.h"
@@ -116,8 +117,8 @@ int StickRange(int moveStickRange, int screenWidth) {
 }
 
 bool InStickArea(Vec2 point, IVec2 screen, bool cameraRole) {
-    const float halfWidth = static_cast<float>(screen.x / 2);
-    const float halfHeight = static_cast<float>(screen.y / 2);
+    const float halfWidth = Helper::WholeHalf(screen.x);
+    const float halfHeight = Helper::WholeHalf(screen.y);
     const bool side = cameraRole ? point.x > halfWidth : point.x < halfWidth;
     return side && point.y < halfHeight;
 }

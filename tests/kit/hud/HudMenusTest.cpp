@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
@@ -10,7 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
+#include "kit/controller/Controller.h"
+#include "kit/hud/MobileButtons.h"
 #include "kit/hud/UIManager.h"
+#include "kit/session/GameManager.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -74,6 +78,25 @@ TEST_F(HudMenusTest, TheCursorShowsOnlyOverAnOpenMenuWhileTheGamepadIsInUse) {
     hud->SwitchMenu("null", "");
     runtime.Step(1.0f / 60);
     EXPECT_FALSE(hud->gamepadCursor->Owner().ActiveSelf()) << "no menu is open";
+}
+
+TEST_F(HudMenusTest, ThePhonesPauseButtonPausesTheSessionAndKeepsItsOtherListeners) {
+    Object& session = Scenes::Active().CreateObject("Game Manager");
+    session.SetActive(false);
+    auto& manager = session.Add<GameManager>();
+    int clicks = 0;
+    Button& pause = CountingButton(root, "Pause Button", clicks);
+    hud->uiButtons[size_t(MobileButton::Pause)] = &pause;
+    auto& character = Scenes::Active().CreateObject("Player").Add<Controller>();
+    character.SetEnabled(false);
+    character.UIManager = hud;
+    UIHelper::SetMobileButtons(character);
+    pause.onClick.Invoke();
+    EXPECT_TRUE(manager.isPause);
+    EXPECT_EQ(clicks, 1);
+    pause.onClick.Invoke();
+    EXPECT_FALSE(manager.isPause) << "a second press resumes";
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "kit/Helper.h"
+#include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/minimap/MinimapImages.h"
 #include "kit/minimap/MinimapMath.h"
@@ -110,6 +111,32 @@ TEST_F(BlipImagesTest, ABlipIsOpaqueUnderTheFrameWithItsArrowsBesideIt) {
     EXPECT_FALSE(enemy.upArrow) << "an enemy blip has no arrows";
     Ref<Image> emptySlot;
     EXPECT_FALSE(CreateNewBlip(*hud, emptySlot, nullptr, kWhite, "Blip Item", true).image) << "no texture, no blip";
+}
+
+TEST_F(BlipImagesTest, ACharactersOwnBlipIsListedUnderTheFrameAndTakesTheDeathPicture) {
+    Object& body = Scenes::Active().CreateObject("Player");
+    Controller& character = body.Add<Controller>();
+    character.SetEnabled(false);
+    CharacterHud& peer = *hud;  // as the character sees its HUD
+    Object* own = peer.NewBlip(character, picture, false);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->name, "Character Cursor");
+    EXPECT_EQ(own->Parent(), &hud->CharacterUI.mapMask->Owner());
+    const Image* image = own->Get<Image>();
+    EXPECT_EQ(image->Area().size, Vec2(30, 30));
+    EXPECT_FLOAT_EQ(image->color.a, 1);
+    ASSERT_EQ(hud->allMinimapImages.size(), 1u);
+    EXPECT_EQ(hud->allMinimapImages[0].controller.Get(), &character);
+    EXPECT_EQ(hud->allMinimapImages[0].image.Get(), image);
+    Object* remote = peer.NewBlip(character, picture, true);
+    ASSERT_TRUE(remote);
+    EXPECT_FLOAT_EQ(remote->Get<Image>()->color.a, 0) << "another player's blip is unseen";
+    const auto death = Texture::FromPixels(Pixels::Filled(2, 2, kWhite));
+    peer.SetBlipPicture(*remote, death);
+    EXPECT_FLOAT_EQ(remote->Get<Image>()->color.a, 1);
+    EXPECT_EQ(remote->Get<Image>()->sprite.GetTexture(), death);
+    hud->CharacterUI.mapMask = nullptr;
+    EXPECT_FALSE(peer.NewBlip(character, picture, false)) << "no frame, no blip";
 }
 
 TEST_F(BlipImagesTest, ScopeFillsStartHiddenAndFadeWithoutChangingColour) {
