@@ -8,6 +8,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Slider.h"
 #include "services/overlays/Loading.h"
 #include "services/profile/PlayerUpdate.h"
 #include "services/profile/PreferenceStore.h"
@@ -96,6 +99,31 @@ TEST_F(MapStarters, TheDesertsSpawnTheHeroBehindTheLoadingPictureAndThenOpenTheT
         EXPECT_EQ(Time::TimeScale(), c.tutorial ? 0.0f : 1.0f) << "the tutorial holds the game";
         Time::SetTimeScale(1);
     }
+}
+
+// The hero is handed the HUD's health slider, whose fill it tints through the slider's child layout, and the
+// weapon panel, hidden until a gun is taken; a hit moves the bar.
+TEST_F(MapStarters, TheHeroGetsTheHudHealthBarAndWeaponPanel) {
+    Scene& desert = Load(2, 0, false);
+    Seconds(0.45f);
+    const auto* spawner = desert.FindAnyOf<PlayerSpawner>();
+    ASSERT_TRUE(spawner && spawner->Player());
+    Player& hero = *spawner->Player();
+    const Slider* bar = hero.healthSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Max(), static_cast<float>(hero.MaxHealth));
+    EXPECT_EQ(bar->Value(), static_cast<float>(hero.Health()));
+    ASSERT_GT(bar->Owner().ChildCount(), 1U);
+    ASSERT_GT(bar->Owner().Child(1).ChildCount(), 0U);
+    EXPECT_NE(bar->Owner().Child(1).Child(0).Get<Image>(), nullptr) << "the fill the hero tints";
+    hero.GetDamage(10, desert.CreateObject("Hitter"));
+    EXPECT_EQ(bar->Value(), static_cast<float>(hero.MaxHealth - 10));
+
+    const WeaponUiData& panel = hero.weaponUiData;
+    ASSERT_TRUE(panel.gunInfoObject && panel.gunImage && panel.gunName && panel.bullets);
+    ASSERT_TRUE(panel.fireRate && panel.reloadTime && panel.damage);
+    EXPECT_FALSE(panel.gunInfoObject->ActiveSelf());
+    EXPECT_EQ(panel.gunSprites.size(), static_cast<size_t>(kWeaponTypeCount));
 }
 
 TEST_F(MapStarters, TheOrdinaryDesertShowsOneOfItsTwoStartLayouts) {
