@@ -14,7 +14,7 @@ using namespace Engine;
 namespace {
 
 constexpr const char* kHudGroup = "CharacterUI";
-constexpr Vec2 kPanelAt{-40, -190}, kPanelSize{440, 250};
+constexpr Vec2 kPanelAt{40, -200}, kPanelSize{440, 250};
 constexpr Vec2 kNameAt{0, -14}, kNameSize{400, 56};
 constexpr float kPictureSize = 150;
 constexpr Vec2 kPictureAt{100, 10};
@@ -36,7 +36,7 @@ Ref<Label> AddFigure(Widget row, const char* name, Sprite icon) {
 
 WeaponUiData AddWeaponPanel(Object& hud) {
     Object* group = hud.Find(kHudGroup);
-    Widget panel = Widget(group ? *group : hud).Plate("GunInfo").At(Anchor::kTopRight, kPanelAt, kPanelSize);
+    Widget panel = Widget(group ? *group : hud).Plate("GunInfo").At(Anchor::kTopLeft, kPanelAt, kPanelSize);
     WeaponUiData ui;
     ui.gunInfoObject = panel;
     ui.gunName = panel.Text("GunName", "", FontSize::kHeading).At(Anchor::kTop, kNameAt, kNameSize);
