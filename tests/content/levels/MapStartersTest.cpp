@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Scenes.h"
+#include "content/theme/Palette.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
@@ -123,7 +124,14 @@ TEST_F(MapStarters, TheHeroGetsTheHudHealthBarAndWeaponPanel) {
     ASSERT_TRUE(panel.gunInfoObject && panel.gunImage && panel.gunName && panel.bullets);
     ASSERT_TRUE(panel.fireRate && panel.reloadTime && panel.damage);
     EXPECT_FALSE(panel.gunInfoObject->ActiveSelf());
-    EXPECT_EQ(panel.gunSprites.size(), static_cast<size_t>(kWeaponTypeCount));
+    ASSERT_EQ(panel.gunSprites.size(), static_cast<size_t>(kWeaponTypeCount));
+    hero.UpdateWeaponInfo(WeaponType::Uzi, 0.1f, 1.5f, 20, 30, 30);
+    EXPECT_TRUE(panel.gunInfoObject->ActiveSelf());
+    EXPECT_FALSE(panel.gunName->Text().empty());
+    EXPECT_EQ(panel.gunImage->sprite, panel.gunSprites[static_cast<size_t>(WeaponType::Uzi)]);
+    EXPECT_EQ(panel.fireRate->Text(), "100");
+    EXPECT_EQ(panel.bullets->Text(), "30<size=35> / 0</size>");
+    EXPECT_NE(bar->Owner().Child(1).Child(0).Get<Image>()->color, Palette::kGreen) << "tinted by the hero";
 }
 
 TEST_F(MapStarters, TheOrdinaryDesertShowsOneOfItsTwoStartLayouts) {
