@@ -6,12 +6,16 @@
 #include "content/theme/Palette.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/ContrastBrightness.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/widgets/Slider.h"
+#include "kit/controller/CharacterPeers.h"
+#include "kit/controller/Controller.h"
 #include "services/overlays/Loading.h"
 #include "services/profile/PlayerUpdate.h"
 #include "services/profile/PreferenceStore.h"
@@ -75,8 +79,9 @@ TEST_F(MapStarters, TheDesertsSpawnTheHeroBehindTheLoadingPictureAndThenOpenTheT
     struct Case {
         int buildIndex, skin;
         bool tutorial;
+        float contrast, brightness, farClip;
     };
-    for (const Case c : {Case{2, 0, true}, Case{3, 10, false}}) {
+    for (const Case c : {Case{2, 0, true, 0.83f, 1.4f, 200}, Case{3, 10, false, 0.73f, 1.3f, 1000}}) {
         Scene& desert = Load(c.buildIndex, c.skin, c.tutorial);
         SCOPED_TRACE(desert.Name());
         const auto* waves = desert.FindAnyOf<EnemySpawner>();
@@ -99,6 +104,13 @@ TEST_F(MapStarters, TheDesertsSpawnTheHeroBehindTheLoadingPictureAndThenOpenTheT
         EXPECT_EQ(TutorialShown(), c.tutorial);
         EXPECT_EQ(Time::TimeScale(), c.tutorial ? 0.0f : 1.0f) << "the tutorial holds the game";
         Time::SetTimeScale(1);
+        // The desert's look, set on the hero's camera after its own set-up.
+        const Object& camera = spawner->Player()->Controller->CameraController->Owner();
+        const auto* grade = camera.Get<ContrastBrightness>();
+        ASSERT_NE(grade, nullptr);
+        EXPECT_FLOAT_EQ(grade->contrast, c.contrast);
+        EXPECT_FLOAT_EQ(grade->brightness, c.brightness);
+        EXPECT_EQ(camera.Get<Camera>()->farClip, c.farClip);
     }
 }
 
