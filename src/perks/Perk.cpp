@@ -80,6 +80,12 @@ void Perk::OnUpdate() {
     if (isReloading) Reload();
 }
 
+void Perk::OnDestroy() {
+    // The hero can go (the level unloads, the run ends) while its perk has the game stopped for a video; the offer
+    // dies with the perk and would never start the game again.
+    if (video.IsBusy()) Time::SetTimeScale(1);
+}
+
 void Perk::Reload() {
     timeAfterActivation += Time::DeltaTime();
     SetFill(timeAfterActivation / reloadTime);

@@ -60,6 +60,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     /// Running: both flags off, the cooldown clock at 0 and an empty fill.
     void BeginEffect();

@@ -138,6 +138,17 @@ TEST_F(PerkFrameTest, CancellingTheWaitForAVideoRestoresTheTimeScale) {
     EXPECT_EQ(perk->CurrentPhase(), Perk::Phase::Cooling);
 }
 
+// The hero may go while its perk has the game stopped for a video; the game must not stay stopped.
+TEST_F(PerkFrameTest, DestroyingAPerkWaitingForAVideoStartsTheGameAgain) {
+    platform.adverts.SetSupply(PlaceholderAdverts::Supply::Late);
+    CoolFor(2);
+    Press();
+    ASSERT_EQ(Time::TimeScale(), 0);
+    Destroy(*heroObject);
+    runtime.Step(kFrame);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
 // The light fade writes the overlay's alpha before each step of the light, so it trails by one: in, it ends at 50
 // with 0.98; out, at 0 with 0.02 and the light holder hidden.
 TEST_F(PerkFrameTest, TheLightFadeBrightensTheLightAndTheOverlayTogether) {

@@ -8,6 +8,8 @@ namespace Wavebreak::HudParts {
 namespace {
 
 constexpr Vec2 kHealthPlateAt{200, -55}, kHealthPlateSize{520, 90};
+constexpr Vec2 kHealthBarAt{-24, 0}, kHealthBarSize{400, 50};
+constexpr float kHealthBarInset = 4;
 constexpr Vec2 kWeaponPlateAt{-40, -40}, kWeaponPlateSize{440, 140};
 constexpr float kCrosshairSize = 160;
 constexpr float kCrosshairGap = 34;
@@ -21,13 +23,25 @@ constexpr float kHitMarkerSize = 90;
 constexpr Vec2 kHitMarkerPivot{0.05f, 0.5f};
 constexpr Color kCrosshairColor = kWhite.WithAlpha(0.9f);
 
+/// The hero's health slider, laid out as the hero expects: the well, then the fill area holding the fill it tints.
 void BuildHealth(Widget hud, HudRoot& root) {
     Widget plate = hud.Plate("HealthPlate").At(Anchor::kTopLeft, kHealthPlateAt, kHealthPlateSize);
     plate.Picture("HeartIcon", Icons::Heart(), 64, Palette::kRed).Around(Anchor::kLeft, {48, 0});
-    Widget bar = plate.Bar("HealthBar", Palette::kGreen);
-    bar.Parent().At(Anchor::kRight, {-24, 0}, {400, 50});
-    root.CharacterUI.HealthBar = bar;
-    root.CharacterUI.Health = bar.Parent().Text("HealthText", "100", FontSize::kBody);
+    Widget track = plate.Group("HealthBar").At(Anchor::kRight, kHealthBarAt, kHealthBarSize);
+    track.Fill("Background", Palette::kWell, Surfaces::Pill()).Stretch();
+    Widget fill = track.Group("Fill Area")
+                      .Stretch(Edges::All(kHealthBarInset))
+                      .Fill("Fill", Palette::kGreen, Surfaces::BarFill());
+    fill.Stretch().Get<Image>().fill = Image::Fill::Horizontal;
+    // The game's hero moves the slider, which stretches the fill; a bare kit character, which leaves the slider
+    // full, moves the fill amount instead.
+    Slider& slider = track.Add<Slider>();
+    slider.interactable = false;
+    slider.transition = Control::Transition::None;
+    slider.fill = fill.Get<UiRect>();
+    slider.SetValue(1);
+    root.CharacterUI.HealthBar = fill;
+    root.CharacterUI.Health = track.Text("HealthText", "100", FontSize::kBody);
 }
 
 void BuildWeapon(Widget hud, HudRoot& root) {

@@ -8,11 +8,13 @@
 #include "content/hud/Hud.h"
 #include "content/levels/FollowCamera.h"
 #include "content/levels/LevelPages.h"
+#include "content/levels/WeaponPanel.h"
 #include "content/loot/FinishGroup.h"
 #include "content/loot/LootTemplates.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Slider.h"
 #include "services/profile/Skin.h"
 #include "world/enemies/EnemySpawner.h"
 #include "world/flow/PlayerSpawner.h"
@@ -24,6 +26,8 @@ namespace Wavebreak::LevelBuild {
 using namespace Engine;
 
 namespace {
+
+constexpr std::string_view kHealthBarPath = "CharacterUI/HealthPlate/HealthBar";
 
 Button* HudButton(const Object& hud, std::string_view path) {
     const Object* found = hud.Find(path);
@@ -38,9 +42,12 @@ Template HeroTemplate(int skin) {
             }};
 }
 
-void AddPlayerSpawner(Object& spawnerObject, const Object& hud) {
+void AddPlayerSpawner(Object& spawnerObject, Object& hud) {
     auto& spawner = spawnerObject.Add<PlayerSpawner>();
     for (int skin = 0; skin < kSkinCount; ++skin) spawner._playerTemplate.push_back(HeroTemplate(skin));
+    const Object* healthBar = hud.Find(kHealthBarPath);
+    spawner._playerHealthSlider = healthBar ? healthBar->Get<Slider>() : nullptr;
+    spawner._weaponUiData = AddWeaponPanel(hud);
     spawner._gunButton = HudButton(hud, "GameButtons/GunBtn");
     spawner.perkButton1 = HudButton(hud, "GameButtons/PerkBtn1");
     spawner.perkButton2 = HudButton(hud, "GameButtons/PerkBtn2");

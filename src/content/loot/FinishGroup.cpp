@@ -1,6 +1,7 @@
 #include "content/loot/FinishGroup.h"
 
 #include <memory>
+#include <utility>
 
 #include "content/loot/LootModels.h"
 #include "engine/physics/BoxCollider.h"
@@ -59,7 +60,7 @@ void BuildCage(Object& cage) {
 }  // namespace
 
 Template FinishGroupTemplate(std::vector<Template> bosses) {
-    return {"Finish Group", [bosses](Object& root) {
+    return {"Finish Group", [bosses = std::move(bosses)](Object& root) {
                 Scene& scene = root.OwnerScene();
                 BuildCage(scene.CreateObject("Cage", &root));
                 Object& prisoner = scene.CreateObject("Prisoner", &root);

@@ -169,7 +169,9 @@ Template LootGunTemplate(GunKind kind) {
 }
 
 std::vector<Template> LootList() {
+    constexpr size_t kOthers = 4;  // the medkit and the three cases
     std::vector<Template> list;
+    list.reserve(kGunKinds + kOthers);
     for (int kind = 0; kind < kGunKinds; ++kind) list.push_back(LootGunTemplate(static_cast<GunKind>(kind)));
     list.push_back(MedkitTemplate());
     for (const auto type :

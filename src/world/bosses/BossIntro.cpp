@@ -104,10 +104,12 @@ Routine Boss::ChangeFOV(Ref<VirtualCamera> cam, float endFOV, float duration) {
     if (!cam) co_return;
     // The lens follows the finish's own zoom; the camera rises beside it over the same time.
     if (Finish* zone = finish.Get()) StartRoutine(zone->ChangeFOV(cam, endFOV, duration));
-    for (float t = 0; t < duration; t += Time::DeltaTime()) {
+    float t = 0;
+    while (t < duration) {
         if (VirtualCamera* lens = cam.Get())
             lens->GetTransform().SetLocalPosition(Vec3{0, std::clamp(t / duration, 0.0f, 1.0f) * kCameraRise, 0});
         co_await NextFrame{};
+        t += Time::DeltaTime();
     }
 }
 

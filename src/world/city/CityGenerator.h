@@ -36,7 +36,10 @@ public:
     std::vector<bool> _bigLargeBlocks;
 
     Templates BB, BC, BR, DC, EB, EC, MB, BK, SB, BBS, BCS;
+    // The usage counts are named after their building sets, underscore and all.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     std::vector<int> _BB, _BC, _BR, _EB, _EC, _MB, _BK, _SB, _BBS, _BCS, _EBS, _ECS;
+    // NOLINTEND(bugprone-reserved-identifier)
 
     std::vector<Engine::Ref<Engine::Object>> tempArray;
     int numB = 0;

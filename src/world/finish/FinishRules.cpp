@@ -29,7 +29,8 @@ std::string Finish::MatchTimeText(double seconds) {
 }
 
 int Finish::RunExperience(int64_t allDamage, float difficulty) {
-    return RoundToInt(static_cast<float>(allDamage / kDamagePerExp) * difficulty);
+    // Only whole lots of damage earn experience, so the division truncates on purpose.
+    return RoundToInt(static_cast<float>(allDamage / kDamagePerExp) * difficulty);  // NOLINT(bugprone-integer-division)
 }
 
 }  // namespace Wavebreak

@@ -113,10 +113,12 @@ void Finish::LogAnalytics() const {
 Routine Finish::ChangeFOV(Ref<VirtualCamera> cam, float endFOV, float duration) {
     if (!cam) co_return;
     const float start = cam->fieldOfView;
-    for (float t = 0; t < duration; t += Time::DeltaTime()) {
+    float t = 0;
+    while (t < duration) {
         if (VirtualCamera* lens = cam.Get())
             lens->fieldOfView = start + std::min(t / duration, 1.0f) * (endFOV - start);
         co_await NextFrame{};
+        t += Time::DeltaTime();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ContrastBrightness.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
@@ -22,7 +23,9 @@ constexpr int kCornerCount = 4;
 constexpr int kTitanFinishFirst = 1, kTitanFinishEnd = 3;
 constexpr int kLowBandTop = 5, kMiddleBandTop = 9;
 constexpr int kHeroPoint = 0, kFinishPoint = 1;
-constexpr float kDesertFarClip = 200, kDesertTitanFarClip = 1000;
+/// The two deserts' looks through the hero's camera.
+constexpr PlayerSpawner::CameraPreset kDesertLook{.contrast = 0.83f, .brightness = 1.4f, .farClip = 200};
+constexpr PlayerSpawner::CameraPreset kDesertTitanLook{.contrast = 0.73f, .brightness = 1.3f, .farClip = 1000};
 
 }  // namespace
 
@@ -109,19 +112,24 @@ void PlayerSpawner::TakeHero(Object& hero) {
     if (auto* waves = Owner().OwnerScene().FindAnyOf<EnemySpawner>()) waves->SetPlayer(player.Get());
 }
 
-void PlayerSpawner::ApplyCameraPreset(float farClip) {
+void PlayerSpawner::ApplyCameraPreset(const CameraPreset& preset) {
     if (!player || !player->Controller) return;
     auto* rig = player->Controller->CameraController.Get();
     if (!rig) return;
-    if (auto* lens = rig->Owner().Get<Camera>()) lens->farClip = farClip;
+    Object& camera = rig->Owner();
+    auto* grade = camera.Get<ContrastBrightness>();
+    if (!grade) grade = &camera.Add<ContrastBrightness>();
+    grade->contrast = preset.contrast;
+    grade->brightness = preset.brightness;
+    if (auto* lens = camera.Get<Camera>()) lens->farClip = preset.farClip;
 }
 
 void PlayerSpawner::CameraDesertSettings() {
-    ApplyCameraPreset(kDesertFarClip);
+    ApplyCameraPreset(kDesertLook);
 }
 
 void PlayerSpawner::CameraDesertTitanSettings() {
-    ApplyCameraPreset(kDesertTitanFarClip);
+    ApplyCameraPreset(kDesertTitanLook);
 }
 
 }  // namespace Wavebreak

@@ -51,6 +51,13 @@ public:
     /// Hero and finish on a desert map: the hero at child 0 without rotation, the finish at child 1 with its turn.
     void DesertSpawn();
     void DesertTitanSpawn() { DesertSpawn(); }
+    /// A desert's look through the hero's camera: its screen effect's contrast and brightness, and how far it sees.
+    struct CameraPreset {
+        float contrast;
+        float brightness;
+        float farClip;
+    };
+
     /// Camera presets of the two desert maps; they act on the hero's camera rig and so run after a spawn.
     void CameraDesertSettings();
     void CameraDesertTitanSettings();
@@ -64,11 +71,9 @@ public:
     static int FinishCorner(int heroPoint, int gameLevel);
 
 private:
-    /// Creates the hero of the selected skin at that pose; null when the skin has no template.
-    Object* CreateHero(const Template* source, Vec3 position);
     /// Hands the new hero its HUD and makes it the target of the waves.
     void TakeHero(Object& hero);
-    void ApplyCameraPreset(float farClip);
+    void ApplyCameraPreset(const CameraPreset& preset);
     const Template* HeroTemplate() const;
     Object* Child(int index) const;
 

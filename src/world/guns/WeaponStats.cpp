@@ -43,7 +43,7 @@ int InclusiveRange(int min, int max) {
 
 /// A whole-number sub-score: 100 only at the top of the range, by truncating division.
 float TopScore(int value, int min, int span) {
-    return static_cast<float>((value - min) / span) * kFullScore;
+    return static_cast<float>((value - min) / span) * kFullScore;  // NOLINT(bugprone-integer-division)
 }
 
 }  // namespace

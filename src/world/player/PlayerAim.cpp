@@ -25,7 +25,9 @@ constexpr float kCrosshairReach = 75;
 constexpr const char* kEnemyTag = "Enemy";
 constexpr const char* kCharacterLayer = "Character";
 
+/// The centre pixel: whole halves of the screen's size.
 Vec2 ScreenCentre() {
+    // NOLINTNEXTLINE(bugprone-integer-division): the centre is a whole pixel
     return {static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)};
 }
 

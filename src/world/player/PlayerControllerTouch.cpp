@@ -11,8 +11,9 @@
 namespace Wavebreak {
 
 PlayerController::Pad PlayerController::PadAt(Vec2 pixel, int screenWidth, int screenHeight) {
-    if (pixel.x <= static_cast<float>(screenWidth / 2)) return Pad::Move;
-    return pixel.y > static_cast<float>(screenHeight / 2) ? Pad::Look : Pad::Aim;
+    // The midlines are whole pixels, so the halving truncates on purpose.
+    if (pixel.x <= static_cast<float>(screenWidth / 2)) return Pad::Move;          // NOLINT(bugprone-integer-division)
+    return pixel.y > static_cast<float>(screenHeight / 2) ? Pad::Look : Pad::Aim;  // NOLINT(bugprone-integer-division)
 }
 
 Vec3 PlayerController::StickInput(Vec2 p, Vec2 rect, Vec2 size) {

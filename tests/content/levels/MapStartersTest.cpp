@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "content/Scenes.h"
+#include "content/theme/Palette.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/ContrastBrightness.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "kit/controller/CharacterPeers.h"
+#include "kit/controller/Controller.h"
 #include "services/overlays/Loading.h"
 #include "services/profile/PlayerUpdate.h"
 #include "services/profile/PreferenceStore.h"
@@ -71,8 +79,9 @@ TEST_F(MapStarters, TheDesertsSpawnTheHeroBehindTheLoadingPictureAndThenOpenTheT
     struct Case {
         int buildIndex, skin;
         bool tutorial;
+        float contrast, brightness, farClip;
     };
-    for (const Case c : {Case{2, 0, true}, Case{3, 10, false}}) {
+    for (const Case c : {Case{2, 0, true, 0.83f, 1.4f, 200}, Case{3, 10, false, 0.73f, 1.3f, 1000}}) {
         Scene& desert = Load(c.buildIndex, c.skin, c.tutorial);
         SCOPED_TRACE(desert.Name());
         const auto* waves = desert.FindAnyOf<EnemySpawner>();
@@ -95,7 +104,46 @@ TEST_F(MapStarters, TheDesertsSpawnTheHeroBehindTheLoadingPictureAndThenOpenTheT
         EXPECT_EQ(TutorialShown(), c.tutorial);
         EXPECT_EQ(Time::TimeScale(), c.tutorial ? 0.0f : 1.0f) << "the tutorial holds the game";
         Time::SetTimeScale(1);
+        // The desert's look, set on the hero's camera after its own set-up.
+        const Object& camera = spawner->Player()->Controller->CameraController->Owner();
+        const auto* grade = camera.Get<ContrastBrightness>();
+        ASSERT_NE(grade, nullptr);
+        EXPECT_FLOAT_EQ(grade->contrast, c.contrast);
+        EXPECT_FLOAT_EQ(grade->brightness, c.brightness);
+        EXPECT_EQ(camera.Get<Camera>()->farClip, c.farClip);
     }
+}
+
+// The hero is handed the HUD's health slider, whose fill it tints through the slider's child layout, and the
+// weapon panel, hidden until a gun is taken; a hit moves the bar.
+TEST_F(MapStarters, TheHeroGetsTheHudHealthBarAndWeaponPanel) {
+    Scene& desert = Load(2, 0, false);
+    Seconds(0.45f);
+    const auto* spawner = desert.FindAnyOf<PlayerSpawner>();
+    ASSERT_TRUE(spawner && spawner->Player());
+    Player& hero = *spawner->Player();
+    const Slider* bar = hero.healthSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Max(), static_cast<float>(hero.MaxHealth));
+    EXPECT_EQ(bar->Value(), static_cast<float>(hero.Health()));
+    ASSERT_GT(bar->Owner().ChildCount(), 1U);
+    ASSERT_GT(bar->Owner().Child(1).ChildCount(), 0U);
+    EXPECT_NE(bar->Owner().Child(1).Child(0).Get<Image>(), nullptr) << "the fill the hero tints";
+    hero.GetDamage(10, desert.CreateObject("Hitter"));
+    EXPECT_EQ(bar->Value(), static_cast<float>(hero.MaxHealth - 10));
+
+    const WeaponUiData& panel = hero.weaponUiData;
+    ASSERT_TRUE(panel.gunInfoObject && panel.gunImage && panel.gunName && panel.bullets);
+    ASSERT_TRUE(panel.fireRate && panel.reloadTime && panel.damage);
+    EXPECT_FALSE(panel.gunInfoObject->ActiveSelf());
+    ASSERT_EQ(panel.gunSprites.size(), static_cast<size_t>(kWeaponTypeCount));
+    hero.UpdateWeaponInfo(WeaponType::Uzi, 0.1f, 1.5f, 20, 30, 30);
+    EXPECT_TRUE(panel.gunInfoObject->ActiveSelf());
+    EXPECT_FALSE(panel.gunName->Text().empty());
+    EXPECT_EQ(panel.gunImage->sprite, panel.gunSprites[static_cast<size_t>(WeaponType::Uzi)]);
+    EXPECT_EQ(panel.fireRate->Text(), "100");
+    EXPECT_EQ(panel.bullets->Text(), "30<size=35> / 0</size>");
+    EXPECT_NE(bar->Owner().Child(1).Child(0).Get<Image>()->color, Palette::kGreen) << "tinted by the hero";
 }
 
 TEST_F(MapStarters, TheOrdinaryDesertShowsOneOfItsTwoStartLayouts) {

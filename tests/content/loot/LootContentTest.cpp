@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "content/loot/FinishGroup.h"
 #include "content/loot/LootTemplates.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
 #include "services/client/ClientFixture.h"
 #include "world/Finish.h"
 #include "world/guns/Weapon.h"
@@ -18,6 +21,15 @@ namespace Wavebreak {
 namespace {
 
 constexpr float kStep = 1.0f / 60;
+
+/// The first object named `name` below `root`, inactive ones included.
+const Object* FindNamed(const Object& root, std::string_view name) {
+    for (const auto& child : root.Children()) {
+        if (child->name == name) return child.get();
+        if (const Object* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 /// A floor, a hero far off, and the real loot and finish templates.
 class LootContent : public testing::Test {
@@ -75,7 +87,13 @@ TEST_F(LootContent, SpawnedLootLiesOnTheFloorWithoutBlockingShots) {
         EXPECT_EQ(hit.collider->Owner().name, "Floor") << item->name << " stands in the way of a ray";
         if (auto* weapon = item->GetInChildren<Weapon>()) {
             EXPECT_TRUE(weapon->Get<Rigidbody>()->isKinematic) << item->name;
-            EXPECT_NE(item->Find("InfoPanelCol"), nullptr) << item->name;
+            ASSERT_NE(item->Find("InfoPanelCol"), nullptr) << item->name;
+            // The gun writes its name and figures on its board on its first frame; a blank board says nothing.
+            for (const char* label : {"IP_Name", "IP_Firerate", "IP_Reload", "IP_Damage", "IP_Magazine"}) {
+                const Object* found = FindNamed(*item, label);
+                ASSERT_NE(found, nullptr) << item->name << " " << label;
+                EXPECT_FALSE(found->Get<Label>()->Text().empty()) << item->name << " " << label;
+            }
         }
     }
 }
