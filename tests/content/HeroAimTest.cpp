@@ -204,5 +204,23 @@ TEST_F(HeroAim, ATitanAimsWithItsBodyAndGunHiddenUntilItStops) {
     EXPECT_TRUE(barrel->Enabled());
 }
 
+TEST_F(HeroAim, ABossIntroKeepsATitansViewWhileItHoldsTheControls) {
+    hero->isTitan = true;
+    const uint32_t character = Layers::Mask({"Character"});
+    weapon->Controller()->isAimEnabled = false;
+    // With its gun lowered, as the intro leaves it, and with no gun at all.
+    for (const bool armed : {true, false}) {
+        SCOPED_TRACE(armed ? "armed" : "unarmed");
+        if (!armed) hero->WeaponInHands = nullptr;
+        hero->Controller->SetEnabled(false);
+        hero->TitanAimEnable();
+        Frames(3);
+        EXPECT_EQ(Camera::Main()->cullingMask & character, 0u);
+        hero->Controller->SetEnabled(true);
+        Frames(1);
+        EXPECT_EQ(Camera::Main()->cullingMask & character, character);
+    }
+}
+
 }  // namespace
 }  // namespace Wavebreak

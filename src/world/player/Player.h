@@ -134,6 +134,8 @@ private:
     bool DeletePressed() const;
     // Targeting.
     void HandleAim();
+    /// A titan out of its aim leaves the titan view, unless its controls are taken away (a boss intro).
+    void RestoreTitanView();
     void MoveCrosshair(Vec2 screenPoint);
     void ShowWeaponModel(bool show);
 

@@ -41,7 +41,7 @@ void Player::HandleAim() {
     Weapon* weapon = WeaponInHands.Get();
     if (!weapon || isDead) {
         enemyObjInCrosshair = nullptr;
-        if (isTitan) TitanAimDisable();
+        RestoreTitanView();
         return;
     }
     const auto* kit = weapon->Controller();
@@ -54,7 +54,14 @@ void Player::HandleAim() {
         enemyObjInCrosshair = nullptr;
         if (VirtualCamera) VirtualCamera->Owner().SetActive(false);
     }
-    if (isTitan) TitanAimDisable();
+    RestoreTitanView();
+}
+
+void Player::RestoreTitanView() {
+    // A boss intro takes the controls away and shows the boss past a titan's hidden body; the intro gives the view
+    // back itself when it returns the controls, so the frame must not undo it meanwhile.
+    const bool controlsTaken = Controller && !Controller->Enabled();
+    if (isTitan && !controlsTaken) TitanAimDisable();
 }
 
 void Player::Fire() {
