@@ -6,6 +6,7 @@
 #include "content/characters/Hero.h"
 #include "content/guns/GunPictures.h"
 #include "content/guns/KitArsenal.h"
+#include "content/guns/KitArsenalTemplates.h"
 #include "content/heroes/PlayableHero.h"
 #include "content/loot/LootModels.h"
 #include "content/scenes/Range.h"
@@ -88,6 +89,7 @@ std::shared_ptr<Texture> FistPicture() {
 
 Object& HandVolume(Object* hand, const char* name) {
     Object& volume = hand->OwnerScene().CreateObject(name, hand);
+    volume.tag = ArsenalEffects::kMeleeTag;
     volume.Add<BoxCollider>(kFistBox).SetTrigger(true);
     return volume;
 }
