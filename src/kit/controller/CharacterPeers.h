@@ -141,13 +141,13 @@ public:
     /// Shows the character panel for single play.
     virtual void ActivateCharacterUI() {}
     /// A new minimap blip for `character` showing `picture`, invisible for a remote one; null without a minimap.
-    virtual Object* NewBlip(Component& /*character*/, std::shared_ptr<Texture> /*picture*/, bool /*remote*/) {
+    virtual Object* NewBlip(Component& /*character*/, const std::shared_ptr<Texture>& /*picture*/, bool /*remote*/) {
         return nullptr;
     }
     /// Places a blip on the minimap after `target`: "rotationOnly" turns it, "rotationAndPosition" also moves it.
     virtual void SetBlip(Transform& /*target*/, std::string_view /*mode*/, Object& /*blip*/) {}
     /// Shows a dead character's blip: fully visible with the death picture.
-    virtual void SetBlipPicture(Object& /*blip*/, std::shared_ptr<Texture> /*picture*/) {}
+    virtual void SetBlipPicture(Object& /*blip*/, const std::shared_ptr<Texture>& /*picture*/) {}
 };
 
 /// The kit AI's zone, which keeps the players its enemies hunt.
