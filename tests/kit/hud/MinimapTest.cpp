@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "kit/Helper.h"
 #include "kit/hud/UIManager.h"
+#include "kit/items/PickupItem.h"
 #include "kit/minimap/MinimapImages.h"
 #include "kit/minimap/MinimapMath.h"
 
@@ -135,6 +136,19 @@ TEST_F(BlipImagesTest, WithoutASessionManagerBlipsHideAndTheFrameStaysHidden) {
     EXPECT_TRUE(blip.image->Owner().ActiveSelf());
     EXPECT_FALSE(blip.image->Owner().ActiveInHierarchy()) << "the blip exists but cannot show";
     EXPECT_FALSE(hud->convertDirectionObject) << "no map north without a session manager";
+}
+
+TEST_F(BlipImagesTest, APickUpKeepsItsBlipPlacedEveryFrame) {
+    Object& item = Scenes::Active().CreateObject("Health Pack");
+    auto& pickUp = item.Add<PickupItem>();
+    pickUp.type = PickupItem::TypeOfPickUp::Health;
+    pickUp.blipTexture = picture;
+    hud->convertDirectionObject = &Scenes::Active().CreateObject("North");
+    runtime.Step(1.0f / 60);
+    ASSERT_TRUE(pickUp.minimapImage.image) << "made on the first frame";
+    // Without a session manager's minimap settings, placing a blip hides it: so it is hidden only once placed.
+    runtime.Step(1.0f / 60);
+    EXPECT_FALSE(pickUp.minimapImage.image->Owner().ActiveSelf());
 }
 
 }  // namespace
