@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/scenes/SparringDummy.h"
 #include "driver/Autoplay.h"
 #include "driver/RunReading.h"
 #include "engine/core/Prefs.h"
@@ -268,6 +269,17 @@ Json EnemyEffects() {
             {"health", health}};
 }
 
+/// The blows each sparring post of the scene has taken and the damage they dealt, in the scene's order; null without
+/// one.
+Json Sparring() {
+    const auto posts = Engine::Scenes::FindAllOf<Wavebreak::SparringDummy>();
+    if (posts.empty()) return nullptr;
+    Json list = Json::array();
+    for (const Wavebreak::SparringDummy* post : posts)
+        list.push_back({{"hits", post->Hits()}, {"damage", ShortestDecimal(post->DamageTaken())}});
+    return list;
+}
+
 }  // namespace
 
 Json RuntimeTarget::State() {
@@ -284,6 +296,7 @@ Json RuntimeTarget::State() {
         state["enemyEffects"] = EnemyEffects();
         state["perks"] = Perks();
     }
+    if (Json posts = Sparring(); !posts.is_null()) state["sparring"] = std::move(posts);
     return state;
 }
 

@@ -197,6 +197,13 @@ struct Found {
     float share;
 };
 
+/// How many positions `step` apart a search visits from `low` to `high`, both ends counted; an end that rounding
+/// leaves a hair short still counts.
+int Samples(float low, float high, float step) {
+    constexpr float kEndSlack = 1e-3f;
+    return high < low ? 0 : int(std::floor((high - low) / step + kEndSlack)) + 1;
+}
+
 /// The best placement found in a box of grip positions.
 struct Best {
     Rank rank;
@@ -209,10 +216,11 @@ struct Best {
 std::optional<Best> SearchBox(const Hold& hold, const Quat& turn, const Preference& want, const Body& body, Vec3 low,
                               Vec3 high, float step) {
     std::optional<Best> best;
-    for (float x = low.x; x <= high.x; x += step)
-        for (float y = low.y; y <= high.y; y += step)
-            for (float z = low.z; z <= high.z; z += step) {
-                const Vec3 grip{x, y, z};
+    const std::array count{Samples(low.x, high.x, step), Samples(low.y, high.y, step), Samples(low.z, high.z, step)};
+    for (int i = 0; i < count[0]; ++i)
+        for (int j = 0; j < count[1]; ++j)
+            for (int k = 0; k < count[2]; ++k) {
+                const Vec3 grip = low + Vec3{float(i), float(j), float(k)} * step;
                 const Vec3 off = grip - want.grip * body.unit;
                 const float cost = off.y * off.y + kSideCost * off.x * off.x + want.forwardCost * off.z * off.z;
                 const Place gun{grip - turn * hold.grip.Centre(), turn};

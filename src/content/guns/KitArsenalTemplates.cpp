@@ -136,6 +136,7 @@ ParticleSystem& Flame(Object& root) {
 
 BoxCollider& FlameReach(Object& model, Vec3 muzzle) {
     Object& reach = model.OwnerScene().CreateObject("Flame Reach", &model);
+    reach.tag = kFireTag;
     reach.transform.SetLocalPosition(muzzle + Vec3{0, 0, kFlameLength / 2});
     auto& volume = reach.Add<BoxCollider>(Vec3{kFlameWidth, kFlameWidth, kFlameLength});
     volume.SetTrigger(true);
@@ -144,6 +145,7 @@ BoxCollider& FlameReach(Object& model, Vec3 muzzle) {
 
 BoxCollider& BladeReach(Object& model, Vec3 tip) {
     Object& reach = model.OwnerScene().CreateObject("Blade Reach", &model);
+    reach.tag = kMeleeTag;
     reach.transform.SetLocalPosition(tip * 0.5f + Vec3{0, 0, kBladeReach / 2});
     auto& volume = reach.Add<BoxCollider>(Vec3{0.2f, 0.2f, tip.z + kBladeReach});
     volume.SetTrigger(true);

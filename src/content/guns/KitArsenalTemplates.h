@@ -13,6 +13,10 @@ class ParticleSystem;
 
 namespace Wavebreak::ArsenalEffects {
 
+/// The tags by which the kit's hit zones tell a cutting or punching volume and a burning one from other triggers.
+inline constexpr const char* kMeleeTag = "Melee Collider";
+inline constexpr const char* kFireTag = "Fire";
+
 /// The things arsenal weapons send off or switch on, each an inactive object below the weapon's root that the
 /// attack copies or enables.
 /// A one-off burst of `count` particles from a small sphere, `speed` metres a second at most, living up to `life`

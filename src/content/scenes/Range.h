@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -31,6 +32,9 @@ inline constexpr Engine::Vec3 kBurnPadSize{2.4f, 1.6f, 2.4f};
 /// The arsenal's pads run from the first one back (toward -z) a step apart, along x = `kRackX`.
 inline constexpr float kRackX = 3.5f, kRackFirstZ = -1.2f, kRackStep = 0.9f, kRackHeight = 1.0f;
 inline constexpr float kTargetZ = 6;
+/// Two sparring posts stand right of the arsenal line, clear of the path along it: one a step aside from where the
+/// hero, walking back up the line, holds the knife, and one a step aside from where it is left with bare hands.
+inline constexpr std::array kSparringPosts{Engine::Vec3{4.3f, 0, -3.75f}, Engine::Vec3{4.75f, 0, -3.3f}};
 /// Surface kinds, as `AddRangeSurface` takes them.
 inline constexpr int kGrassKind = 0, kStoneKind = 1, kWoodKind = 2;
 /// The wall with the door crosses the range here; the door is on the arsenal's line.
@@ -47,7 +51,7 @@ Engine::Object& AddRangeBlock(Engine::Scene& scene, std::string name, Engine::Ve
 /// kit and an ammo kit, all taken by walking over them.
 void AddRangeArsenal(Engine::Scene& scene);
 /// The target line: steel plates that spark and keep the marks of hits, before a backstop, and loose crates
-/// that blasts throw about.
+/// that blasts throw about; and a sparring post that counts the blows of blades and fists.
 void AddRangeTargets(Engine::Scene& scene);
 /// A wall with a sliding door that opens for the hero, and beyond it a portal that sends the hero to its twin.
 void AddRangeDoorAndPortals(Engine::Scene& scene);

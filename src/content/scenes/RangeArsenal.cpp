@@ -6,6 +6,7 @@
 #include "content/characters/Hero.h"
 #include "content/guns/GunPictures.h"
 #include "content/guns/KitArsenal.h"
+#include "content/guns/KitArsenalTemplates.h"
 #include "content/heroes/PlayableHero.h"
 #include "content/loot/LootModels.h"
 #include "content/scenes/Range.h"
@@ -76,8 +77,11 @@ std::shared_ptr<Texture> FistPicture() {
     const Color skin = Color::Hex(0xF2C59A);
     Drawing fist(kSheet);
     const std::vector<Shape> parts{Shape::Box({0, -14}, {96, 64}, 18), Shape::Box({-30, -30}, {52, 22}, 11)};
+    constexpr int kFingers = 4;
     std::vector<Shape> knuckles;
-    for (int finger = 0; finger < 4; ++finger) knuckles.push_back(Shape::Circle({-36 + 24.0f * float(finger), 24}, 15));
+    knuckles.reserve(kFingers);
+    for (int finger = 0; finger < kFingers; ++finger)
+        knuckles.push_back(Shape::Circle({-36 + 24.0f * float(finger), 24}, 15));
     for (const Shape& shape : parts) fist.Fill(shape.Grown(3), Palette::kInk);
     for (const Shape& shape : knuckles) fist.Fill(shape.Grown(3), Palette::kInk);
     fist.Fill(parts[0], skin.Shaded(1.1f), skin.Shaded(0.85f));
@@ -88,6 +92,7 @@ std::shared_ptr<Texture> FistPicture() {
 
 Object& HandVolume(Object* hand, const char* name) {
     Object& volume = hand->OwnerScene().CreateObject(name, hand);
+    volume.tag = ArsenalEffects::kMeleeTag;
     volume.Add<BoxCollider>(kFistBox).SetTrigger(true);
     return volume;
 }

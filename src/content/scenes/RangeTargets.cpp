@@ -1,10 +1,12 @@
-// The range's target line: plates that spark and keep their hit marks, a backstop and crates for blasts.
+// The range's target line: plates that spark and keep their hit marks, a backstop and crates for blasts, and a
+// sparring post beside the arsenal for blades and fists.
 #include <array>
 #include <memory>
 #include <string>
 
 #include "content/guns/KitArsenalTemplates.h"
 #include "content/scenes/Range.h"
+#include "content/scenes/SparringDummy.h"
 #include "content/theme/Palette.h"
 #include "engine/audio/Synth.h"
 #include "engine/math/Math.h"
@@ -42,6 +44,13 @@ constexpr float kCrateMass = 4;
 /// Steel rings: grazing shots glance off it often, and it is too thick to shoot through.
 constexpr int kSteelRicochet = 60;
 constexpr float kSteelThickness = 0.05f;
+
+/// The sparring post: a pole on a round foot carrying a padded body and a head, all of it rocking from the foot.
+constexpr float kPoleRadius = 0.05f, kPoleHeight = 1.0f, kFootRadius = 0.3f, kFootHeight = 0.08f;
+constexpr float kPadRadius = 0.22f, kPadHeight = 0.8f, kPadMiddle = 1.05f, kHeadRadius = 0.14f, kHeadHeight = 1.62f;
+constexpr Color kPadColor = Color::Hex(0xC8743A), kFootColor = Color::Hex(0x3B3F47);
+/// The post's solid: the padded body and head; it rocks only in its picture.
+constexpr Vec3 kDummyBox{kPadRadius * 2, kHeadHeight + kHeadRadius, kPadRadius * 2};
 
 /// The ring of a hit on steel: a short bright ping that falls away.
 ClipRef PingClip() {
@@ -121,6 +130,25 @@ void AddCrates(Scene& scene) {
     }
 }
 
+void AddSparringDummy(Scene& scene, Vec3 at) {
+    Object& dummy = scene.CreateObject("Sparring Dummy");
+    dummy.transform.SetPosition(at);
+    Object& body = scene.CreateObject("Dummy Body", &dummy);
+    MeshData mesh;
+    mesh.Append(MeshBuilder::Cylinder(kFootRadius, kFootHeight, kSides, {.color = kFootColor}),
+                TRS({0, kFootHeight / 2, 0}, kIdentity, Vec3{1}));
+    mesh.Append(MeshBuilder::Cylinder(kPoleRadius, kPoleHeight, kSides, {.color = kFootColor}),
+                TRS({0, kPoleHeight / 2, 0}, kIdentity, Vec3{1}));
+    mesh.Append(MeshBuilder::Capsule(kPadRadius, kPadHeight, kSides, 3, {.color = kPadColor}),
+                TRS({0, kPadMiddle, 0}, kIdentity, Vec3{1}));
+    mesh.Append(MeshBuilder::Sphere(kHeadRadius, kSides, kSides / 2, {.color = kPadColor}),
+                TRS({0, kHeadHeight, 0}, kIdentity, Vec3{1}));
+    body.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::make_shared<Material>());
+    dummy.Add<BoxCollider>(kDummyBox, Vec3{0, kDummyBox.y / 2, 0});
+    dummy.Add<Rigidbody>().isKinematic = true;
+    dummy.Add<SparringDummy>().body = &body;
+}
+
 }  // namespace
 
 void AddRangeTargets(Scene& scene) {
@@ -134,6 +162,7 @@ void AddRangeTargets(Scene& scene) {
     backstop.Add<BoxCollider>(kBackstopSize);
     backstop.Add<Kit::Surface>(steel);
     AddCrates(scene);
+    for (const Vec3 at : kSparringPosts) AddSparringDummy(scene, at);
 }
 
 }  // namespace Wavebreak

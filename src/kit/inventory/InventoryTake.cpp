@@ -138,6 +138,12 @@ void InventoryManager::ActivateHandsOnlyMode(bool) {
     StopRoutine("TakeWeapon");
     Controller->speedDivider = 1;
     PlayOnUpperLayers("Take Weapon");
+    // Bare hands hold nothing for the hand layer to carry: it lets go, so that a punch swings the whole body
+    // rather than being masked by the last weapon's arms.
+    if (Controller->TypeOfCamera != CameraType::FirstPerson && !Controller->isRemoteCharacter) {
+        StopRoutine("ChangeAnimatorLayers");
+        StartRoutine(ChangeAnimatorLayers(0), "ChangeAnimatorLayers");
+    }
     currentIKWeight = 0;
     SetHandsAnimations();
     if (CameraController* rig = Rig()) rig->InitializeHeadBobbingValues(nullptr);

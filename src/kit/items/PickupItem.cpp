@@ -39,6 +39,12 @@ void PickupItem::OnUpdate() {
     GetTransform().Rotate({0, rotationSpeed * Time::DeltaTime(), 0}, true);
 }
 
+void PickupItem::OnLateUpdate() {
+    Scripts::UIManager* hud = uiManager.Get();
+    if (!minimapImage.image || !hud || !hud->CharacterUI.mapMask) return;
+    hud->SetBlip(GetTransform(), "positionOnly", &minimapImage, nullptr);
+}
+
 void PickupItem::PickUpObject(Object& character) {
     auto* controller = character.Get<Controller>();
     if (!controller) return;

@@ -67,6 +67,8 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
+    /// Keeps the item's blip over the item on the minimap.
+    void OnLateUpdate() override;
 
 private:
     void TakeWeapon(Object& character, Controller& controller, CharacterInventory* inventory);

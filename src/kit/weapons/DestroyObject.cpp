@@ -4,6 +4,8 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "kit/minimap/Blip.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
@@ -28,6 +30,8 @@ void DestroyObject::OnStart() {
 
 Routine DestroyObject::RemoveLater(float delay) {
     co_await WaitForSeconds{delay};
+    // The object's minimap blip lives under the HUD, so it goes with the object.
+    if (const auto* blip = Get<Blip>(); blip && blip->blipImage.image) Destroy(blip->blipImage.image->Owner());
     Destroy(Owner());
 }
 

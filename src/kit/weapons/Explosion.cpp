@@ -39,9 +39,6 @@ void Explosion::OnStart() {
 
 void Explosion::ExplosionProcess() {
     const Vec3 center = GetTransform().Position();
-    // A blast the hero set off is a noise the first AI zone goes to look at.
-    if (characterOwner)
-        if (AIArea* zone = AIArea::First()) zone->CheckExplosion(center);
     for (Collider* collider : Physics::OverlapSphere(center, radius)) {
         Object& root = collider->Owner().Root();
         HitEnemy(root);
@@ -49,6 +46,9 @@ void Explosion::ExplosionProcess() {
         HitCharacter(*collider, root, center);
         Chain(*collider);
     }
+    // A blast the hero set off is a noise the first AI zone goes to look at, once its victims have been hurt.
+    if (characterOwner)
+        if (AIArea* zone = AIArea::First()) zone->CheckExplosion(center);
     ScheduleRemoval();
 }
 
@@ -71,7 +71,9 @@ void Explosion::HitCharacter(Collider& collider, Object& root, Vec3 center) {
     if (!character || collider.Owner().name == kNoiseColliderName) return;
     if (!FirstTime(charactersIds, root.InstanceId())) return;
     if (!characterOwner && !aiOwner) return;
-    if (characterOwner && !MultiplayerHelper::CanDamageInMultiplayer(*characterOwner.Get(), *character)) return;
+    // The victim's own rule against the owner's team decides.
+    if (characterOwner && !MultiplayerHelper::CanDamageInMultiplayer(*character, *characterOwner.Get())) return;
+    if (!characterOwner && !MultiplayerHelper::CanDamageInMultiplayer(*character, *aiOwner.Get())) return;
     character->Damage(damage, kExplosionKind, {});
     const bool ownBlast = characterOwner && characterOwner.Get() == character;
     if (characterOwner && !ownBlast) return;

@@ -108,6 +108,22 @@ TEST_F(InventoryKits, FistsPunchWithTheFistDamageAtTheirRateAndSwitchTheHandVolu
     EXPECT_FALSE(inventory->activateMeleeTimer);
 }
 
+TEST_F(InventoryKits, BareHandsAfterAWeaponReleaseTheHandLayerSoAPunchSwingsTheBody) {
+    Template("Rifle");
+    Spawn({{{"Rifle"}}, {{}, true}});
+    UntilReady();
+    Engine::Animator& animator = *controller->GetAnimator();
+    ASSERT_EQ(animator.GetLayerWeight(2), 1) << "the rifle's arms ride on the hand layer";
+    inventory->DropWeapon(true);
+    Frames(30);
+    ASSERT_TRUE(inventory->FistInHand());
+    EXPECT_EQ(animator.GetLayerWeight(2), 0);
+    Frames(30);
+    inventory->Punch();
+    Frames(2);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Melee"));
+}
+
 TEST_F(InventoryKits, APunchThatReachesAnotherCharacterTakesTheFistDamageOnce) {
     Spawn({{{}, true}});
     Object& hand = *controller->BodyObjects.RightHand;

@@ -12,8 +12,11 @@
 #include "kit/Helper.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
+#include "kit/items/PickupItem.h"
+#include "kit/minimap/Blip.h"
 #include "kit/minimap/MinimapImages.h"
 #include "kit/minimap/MinimapMath.h"
+#include "kit/weapons/DestroyObject.h"
 
 namespace Halvorn::Brask::Scripts::UIHelper {
 namespace {
@@ -162,6 +165,30 @@ TEST_F(BlipImagesTest, WithoutASessionManagerBlipsHideAndTheFrameStaysHidden) {
     EXPECT_TRUE(blip.image->Owner().ActiveSelf());
     EXPECT_FALSE(blip.image->Owner().ActiveInHierarchy()) << "the blip exists but cannot show";
     EXPECT_FALSE(hud->convertDirectionObject) << "no map north without a session manager";
+}
+
+TEST_F(BlipImagesTest, APickUpKeepsItsBlipPlacedEveryFrame) {
+    Object& item = Scenes::Active().CreateObject("Health Pack");
+    auto& pickUp = item.Add<PickupItem>();
+    pickUp.type = PickupItem::TypeOfPickUp::Health;
+    pickUp.blipTexture = picture;
+    hud->convertDirectionObject = &Scenes::Active().CreateObject("North");
+    runtime.Step(1.0f / 60);
+    ASSERT_TRUE(pickUp.minimapImage.image) << "made on the first frame";
+    // Without a session manager's minimap settings, placing a blip hides it: so it is hidden only once placed.
+    runtime.Step(1.0f / 60);
+    EXPECT_FALSE(pickUp.minimapImage.image->Owner().ActiveSelf());
+}
+
+TEST_F(BlipImagesTest, AnObjectRemovedOnTimeTakesItsBlipWithIt) {
+    Object& crate = Scenes::Active().CreateObject("Crate");
+    crate.Add<Blip>().icon = picture;
+    crate.Add<DestroyObject>().destroyTime = 0.1f;
+    runtime.Step(1.0f / 60);
+    const Ref<Image> blip = crate.Get<Blip>()->blipImage.image;
+    ASSERT_TRUE(blip);
+    for (int frame = 0; frame < 12; ++frame) runtime.Step(1.0f / 60);
+    EXPECT_FALSE(blip) << "the blip under the HUD goes with the object";
 }
 
 }  // namespace

@@ -91,14 +91,17 @@ void PlaceAllIKObjects(WeaponController& w, const WeaponsHelper::WeaponInfo& inf
     Object* top = w.BodyObjects.TopBody.Get();
     if (!c || !top) return;
     // A character without hand bones keeps a zero pose on the upper body itself.
-    Object* right = w.BodyObjects.RightHand ? w.BodyObjects.RightHand.Get() : top;
-    Object* left = w.BodyObjects.LeftHand ? w.BodyObjects.LeftHand.Get() : top;
+    Object* right = w.BodyObjects.RightHand.Get();
+    Object* left = w.BodyObjects.LeftHand.Get();
+    if (!right) right = top;
+    if (!left) left = top;
     const PairPlacer place{*c, top->transform, right->transform, left->transform};
     if (!c->AdjustmentScene)
         PlaceLiveTargets(w, info, place);
     else
         PlaceToolMarkers(w, info, placeAll, place);
-    const Transform& facing = c->DirectionObject ? c->DirectionObject->transform : c->GetTransform();
+    const Object* direction = c->DirectionObject.Get();
+    const Transform& facing = direction ? direction->transform : c->GetTransform();
     const Vec3 p = facing.Position(), r = facing.Right();
     if (auto& elbow = w.IkObjects.RightElbowObject)
         PlaceIKObject(elbow->transform, info.RightElbowPosition, p + kElbowReach * r, top->transform);
