@@ -34,7 +34,7 @@ public:
     NavWorld& operator=(const NavWorld&) = delete;
 
     /// Replaces everything. False (and an empty mesh) when the sources hold no triangles or the grid is too large.
-    bool Build(const NavBuildSettings& settings, std::vector<NavSourceMesh> sources, const Extras& extras);
+    bool Build(const NavBuildSettings& settings, const std::vector<NavSourceMesh>& sources, const Extras& extras);
     /// Rebuilds, once each, the tiles whose build area meets one of `regions`; returns how many were rebuilt.
     int RebuildTiles(const std::vector<Bounds>& regions, const Extras& extras);
     bool Empty() const { return tileCount == 0; }

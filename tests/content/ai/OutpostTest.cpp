@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include "engine/input/Input.h"
 
 #include "../HeroControllerInput.h"
@@ -28,6 +30,10 @@ namespace Kit = Halvorn::Brask::Scripts;
 using States = Kit::AIHelper::EnemyStates;
 
 constexpr float kFrame = 1.0f / 60;
+/// Frames that cover `seconds`, the last one reaching to or past its end.
+int FramesIn(float seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrame));
+}
 
 /// The Outpost test ground loaded by name and stepped as the game steps it.
 class Outpost : public testing::Test {
@@ -44,11 +50,11 @@ protected:
         ASSERT_NE(hero, nullptr);
     }
     void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) runtime.Step(kFrame);
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) runtime.Step(kFrame);
     }
     template <class Done>
     bool Until(Done done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) {
             runtime.Step(kFrame);
             if (done()) return true;
         }

@@ -274,6 +274,7 @@ std::vector<Vec3> CrossingRun() {
     }
     for (int i = 0; i < 240; ++i) level.runtime.Step(kFrame);
     std::vector<Vec3> at;
+    at.reserve(agents.size());
     for (NavMeshAgent* agent : agents) at.push_back(agent->GetTransform().Position());
     return at;
 }
