@@ -77,6 +77,7 @@ std::shared_ptr<Texture> FistPicture() {
     Drawing fist(kSheet);
     const std::vector<Shape> parts{Shape::Box({0, -14}, {96, 64}, 18), Shape::Box({-30, -30}, {52, 22}, 11)};
     std::vector<Shape> knuckles;
+    knuckles.reserve(4);
     for (int finger = 0; finger < 4; ++finger) knuckles.push_back(Shape::Circle({-36 + 24.0f * float(finger), 24}, 15));
     for (const Shape& shape : parts) fist.Fill(shape.Grown(3), Palette::kInk);
     for (const Shape& shape : knuckles) fist.Fill(shape.Grown(3), Palette::kInk);
