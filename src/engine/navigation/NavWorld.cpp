@@ -241,15 +241,6 @@ void NavWorld::FillFilter(dtQueryFilter& filter, int areaMask) const {
     for (int a = 0; a < NavArea::kCount; ++a) filter.setAreaCost(a, NavArea::Cost(a));
 }
 
-int NavWorld::PolygonCount() const {
-    if (!mesh) return 0;
-    const dtNavMesh& m = *mesh;
-    int count = 0;
-    for (int i = 0; i < m.getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = m.getTile(i); tile && tile->header) count += tile->header->polyCount;
-    return count;
-}
-
 dtCrowd* NavWorld::Crowd() {
     if (crowd || !mesh) return crowd.get();
     crowd.reset(dtAllocCrowd());
