@@ -65,7 +65,7 @@ public:
 
     // Text and pictures
     /// An outlined `Label` that fills this element until placed, and shrinks its text to fit.
-    Widget Text(std::string name, const Caption& caption = {}, float fontSize = FontSize::kBody) const;
+    Widget Text(std::string name, Caption caption = {}, float fontSize = FontSize::kBody) const;
     /// A ribbon with a heading (its child 0) astride this panel's top edge.
     Widget Title(std::string key, Color color = Palette::kBlue) const;
     /// An `Image` that keeps its aspect.

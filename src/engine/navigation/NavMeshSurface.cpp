@@ -40,7 +40,7 @@ bool NavMeshSurface::BuildNavMesh() {
     return BuildNavMesh(CollectSources());
 }
 
-bool NavMeshSurface::BuildNavMesh(std::vector<NavSourceMesh> sources) {
+bool NavMeshSurface::BuildNavMesh(const std::vector<NavSourceMesh>& sources) {
     const auto begin = std::chrono::steady_clock::now();
     if (!world) world = std::make_unique<NavWorld>();
     const bool built = world->Build(settings, sources, CurrentNavExtras(AgentTypeId()));
