@@ -1,5 +1,7 @@
 #include "content/characters/HeroGraphParts.h"
 
+#include <utility>
+
 namespace Wavebreak::HeroGraphParts {
 
 using namespace Engine;
@@ -30,7 +32,7 @@ void AddThrows(std::vector<Transition>& out, const char* throwState) {
 }
 
 /// The landing states, chosen by whether the hero keeps moving.
-void AddLandings(std::vector<Transition>& out, std::vector<Condition> landed) {
+void AddLandings(std::vector<Transition>& out, const std::vector<Condition>& landed) {
     std::vector<Condition> moving = landed;
     moving.push_back(If("Move"));
     out.push_back(To("Jump_Land_Walk Loop", moving, kQuick));
@@ -101,9 +103,9 @@ std::vector<StateDef> StandingStates(const HeroClips& clips) {
 
 std::vector<StateDef> CrouchStates(const HeroClips& clips) {
     const auto crouchIdle = [](const char* aimTo, Condition aim) {
-        return std::vector<Transition>{To("Crouch_Grenade_Throw", {If("LaunchGrenade")}, kQuick),
-                                       To("Crouch->Idle", {Not("Crouch")}, kStep),
-                                       To("Crouch_Walk_Forward", {If("Move")}, kStep), To(aimTo, {aim}, kStep)};
+        return std::vector<Transition>{
+            To("Crouch_Grenade_Throw", {If("LaunchGrenade")}, kQuick), To("Crouch->Idle", {Not("Crouch")}, kStep),
+            To("Crouch_Walk_Forward", {If("Move")}, kStep), To(aimTo, {std::move(aim)}, kStep)};
     };
     return {
         Play("Crouch_Idle", clips.crouchIdle, crouchIdle("Crouch_Aim_Idle", If("Aim"))),

@@ -9,7 +9,7 @@
 namespace Wavebreak {
 
 /// What a building or a lot looks like, as a row of a building set.
-enum class BuildingShape : uint8_t {
+enum class BuildingShape {
     Block,    ///< Flat-roofed walk-up with roof gear.
     Shop,     ///< A block with a shop floor and an awning.
     Tower,    ///< Stepped office tower.

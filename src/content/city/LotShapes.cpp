@@ -3,6 +3,7 @@
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
 #include "content/city/ModelParts.h"
+#include "content/city/Places.h"
 #include "engine/math/Math.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -41,10 +42,10 @@ void TreeRing(Parts& parts, float inset) {
     const float halfX = parts.width / 2 - inset, halfZ = parts.depth / 2 - inset;
     const Vec3 middle = Middle(parts);
     int index = 0;
-    for (float x = -halfX; x <= halfX; x += kTreeSpacing)
+    for (const float x : Places(-halfX, halfX, kTreeSpacing, true))
         for (const float z : {-halfZ, halfZ})
             CityShapes::Tree(parts.facade, middle + Vec3{x, kFloorHeight, z}, 6.5f, kCrowns[index++ % 3]);
-    for (float z = -halfZ + kTreeSpacing; z < halfZ; z += kTreeSpacing)
+    for (const float z : Places(-halfZ + kTreeSpacing, halfZ, kTreeSpacing))
         for (const float x : {-halfX, halfX})
             CityShapes::Tree(parts.facade, middle + Vec3{x, kFloorHeight, z}, 6.5f, kCrowns[index++ % 3]);
 }
@@ -100,7 +101,7 @@ void ParkingLot(Parts& parts, const BuildingRow& row) {
                                Color::Hex(0x55CC45)};
     int car = 0;
     for (const float rowZ : {-parts.depth * 0.3f, parts.depth * 0.05f, parts.depth * 0.3f})
-        for (float x = -parts.width / 2 + 4; x < parts.width / 2 - 4; x += kBay) {
+        for (const float x : Places(-parts.width / 2 + 4, parts.width / 2 - 4, kBay)) {
             Inlay(parts, middle + Vec3{x, 0, rowZ}, {0.15f, 5.5f}, kPaving);
             if ((static_cast<int>(x) * 7 + car) % 3 == 0)
                 CityShapes::Car(parts.facade, middle + Vec3{x + kBay / 2, kFloorHeight, rowZ}, 0, kCars[car % 5]);
@@ -129,13 +130,13 @@ void MallLot(Parts& parts, const BuildingRow& row) {
                          Color::Hex(row.accent), kPlainWall);
     CityShapes::PlainBox(parts.facade, {0, top + 0.02f, body.z}, {size.x - 1, 0.06f, size.z - 1}, Color::Hex(0x7A7680),
                          kPlainWall);
-    for (float x = -size.x * 0.35f; x <= size.x * 0.35f; x += size.x * 0.35f)
+    for (const float x : Places(-size.x * 0.35f, size.x * 0.35f, size.x * 0.35f, true))
         CityShapes::PlainBox(parts.facade, {x, top + 0.6f, body.z}, {6, 1.2f, 6}, Color::Hex(0xB8BCC4), kPlainWall);
     const float parkZ = body.z + size.z / 2 + 4;
-    for (float z = parkZ + 6; z < -8; z += 14)
-        for (float x = -parts.width / 2 + 6; x < parts.width / 2 - 6; x += 3)
+    for (const float z : Places(parkZ + 6, -8, 14))
+        for (const float x : Places(-parts.width / 2 + 6, parts.width / 2 - 6, 3))
             Inlay(parts, {x, 0, z}, {0.15f, 5.5f}, Color::Hex(0xF4F4F0));
-    for (float x = -parts.width / 2 + 6; x < parts.width / 2 - 4; x += 10)
+    for (const float x : Places(-parts.width / 2 + 6, parts.width / 2 - 4, 10))
         CityShapes::Tree(parts.facade, {x, kFloorHeight, -4}, 5.5f, kCrowns[1]);
     parts.loot.push_back({parts.width * 0.3f, 1, -6});
 }

@@ -4,6 +4,7 @@
 
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
+#include "content/city/Places.h"
 #include "content/city/StreetGrid.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,7 +45,7 @@ void Draw(Object& object, MeshData mesh, const std::shared_ptr<Material>& materi
 
 /// Zebra stripes across the road, `at` metres from the segment's start along it.
 void Crossing(MeshData& into, float length, float at) {
-    for (float x = -kRoadHalf + 0.8f; x < kRoadHalf - 0.5f; x += kStripeWidth + kStripeGap)
+    for (const float x : Places(-kRoadHalf + 0.8f, kRoadHalf - 0.5f, kStripeWidth + kStripeGap))
         CityShapes::PlainBox(into, {x + kStripeWidth / 2, kLift * 2, at - length / 2},
                              {kStripeWidth, 0.02f, kStripeLength}, kWhite, CityMaterials::kLineWhite);
 }
@@ -106,7 +107,7 @@ void Pavement(Object& root, Vec2 centre, Vec2 half, int corner, bool yard) {
                              CityMaterials::kPlainWall);
     int index = 0;
     const float treeLine = kPavement - 1.2f;
-    for (float x = -half.x + 6; x <= half.x - 6; x += kFurnitureSpacing, ++index)
+    for (const float x : Places(-half.x + 6, half.x - 6, kFurnitureSpacing, true)) {
         for (const float z : {half.y + treeLine, -half.y - treeLine}) {
             const Vec3 foot{x, kKerb, z};
             if (index % 2 == 0)
@@ -114,7 +115,9 @@ void Pavement(Object& root, Vec2 centre, Vec2 half, int corner, bool yard) {
             else
                 CityShapes::Lamp(mesh, foot);
         }
-    for (float z = -half.y + 6; z <= half.y - 6; z += kFurnitureSpacing, ++index)
+        ++index;
+    }
+    for (const float z : Places(-half.y + 6, half.y - 6, kFurnitureSpacing, true)) {
         for (const float x : {half.x + treeLine, -half.x - treeLine}) {
             const Vec3 foot{x, kKerb, z};
             if (index % 2 == 0)
@@ -122,6 +125,8 @@ void Pavement(Object& root, Vec2 centre, Vec2 half, int corner, bool yard) {
             else
                 CityShapes::Lamp(mesh, foot);
         }
+        ++index;
+    }
     Draw(pavement, std::move(mesh), CityMaterials::Facade(), true);
     const Vec2 corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (const int at : {corner % 4, (corner + 2) % 4}) {

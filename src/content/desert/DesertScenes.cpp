@@ -6,6 +6,7 @@
 
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
+#include "content/city/Places.h"
 #include "content/desert/DesertTerrain.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
@@ -62,12 +63,12 @@ void RoutePoints(Scene& scene, const DesertPlan& plan) {
     Object& spawns = scene.CreateObject("Spawn Points");
     const float spacing = kSpawnSpacing * plan.scale;
     int side = 0;
-    for (float z = spacing; z < plan.length - spacing; z += spacing, ++side) {
-        const float x = (side % 2 ? 1.0f : -1.0f) * plan.routeHalfWidth * 0.7f;
+    for (const float z : Places(spacing, plan.length - spacing, spacing)) {
+        const float x = (side++ % 2 ? 1.0f : -1.0f) * plan.routeHalfWidth * 0.7f;
         Point(scene, &spawns, "Respawn", {x, kPointHeight, z}, "Respawn");
     }
     Object& loot = scene.CreateObject("Loot Points");
-    for (float z = kLootSpacing * plan.scale; z < plan.length - 20 * plan.scale; z += kLootSpacing * plan.scale)
+    for (const float z : Places(kLootSpacing * plan.scale, plan.length - 20 * plan.scale, kLootSpacing * plan.scale))
         Point(scene, &loot, "LootPoint", {std::sin(z) * plan.routeHalfWidth * 0.4f, kPointHeight, z}, "LootPoint");
 }
 

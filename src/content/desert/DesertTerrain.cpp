@@ -5,6 +5,7 @@
 
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
+#include "content/city/Places.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -102,7 +103,7 @@ void Cactus(MeshData& into, Vec3 foot, float height) {
 void Scatter(Scene& scene, const DesertPlan& plan) {
     const float s = plan.scale;
     int draw = 0;
-    for (float start = -kBefore * s; start < plan.length + kBeyond * s; start += kChunk * s) {
+    for (const float start : Places(-kBefore * s, plan.length + kBeyond * s, kChunk * s)) {
         Object& chunk = scene.CreateObject("Rocks");
         MeshData mesh;
         for (int i = 0; i < kRocksPerChunk; ++i, draw += 4) {
@@ -116,7 +117,7 @@ void Scatter(Scene& scene, const DesertPlan& plan) {
             chunk.Add<BoxCollider>(Vec3{1.6f, 1.1f, 1.6f} * radius, at);
             if (i % 3 == 0) Cactus(mesh, {-x * 0.8f, DuneHeight(plan, -x * 0.8f, z + 9 * s), z + 9 * s}, 3.5f * s);
         }
-        for (float z = start; z < start + kChunk * s; z += 30 * s)
+        for (const float z : Places(start, start + kChunk * s, 30 * s))
             for (const float x : {-plan.routeHalfWidth - 1.5f * s, plan.routeHalfWidth + 1.5f * s})
                 CityShapes::PlainBox(mesh, {x, 0.6f * s, z}, Vec3{0.25f, 1.2f, 0.25f} * s, Color::Hex(0x8A5A3C),
                                      kPlainWall);
@@ -129,7 +130,7 @@ void Mesas(Scene& scene, const DesertPlan& plan) {
     const float s = plan.scale;
     MeshData mesh;
     int draw = 500;
-    for (float z = 0; z < plan.length + kBeyond * s; z += kMesaSpacing * s, draw += 3)
+    for (const float z : Places(0, plan.length + kBeyond * s, kMesaSpacing * s)) {
         for (const float side : {-1.0f, 1.0f}) {
             const float x = side * (95 + 60 * Hash(draw)) * s;
             const float zAt = z + (side > 0 ? 0.5f : 0.0f) * kMesaSpacing * s;
@@ -144,6 +145,8 @@ void Mesas(Scene& scene, const DesertPlan& plan) {
             CityMaterials::Paint(mesa, kPlainWall);
             mesh.Append(mesa, TRS({x, DuneHeight(plan, x, zAt) - 2 * s, zAt}, Euler(0, 20.0f * side, 0), Vec3{1}));
         }
+        draw += 3;
+    }
     scene.CreateObject("Mesas").Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), CityMaterials::Facade());
 }
 

@@ -7,7 +7,7 @@ using namespace Engine;
 namespace {
 
 /// An attack clip with its hit and its all-clear for the next attack.
-ClipPtr WithAttackEvents(ClipPtr baked, float impact) {
+ClipPtr WithAttackEvents(const ClipPtr& baked, float impact) {
     auto clip = std::make_shared<AnimationClip>(*baked);
     clip->events.push_back({impact * clip->length, "Damage"});
     clip->events.push_back({kNextAttackAt * clip->length, "NewAttack"});
@@ -18,7 +18,7 @@ ClipPtr WithAttackEvents(ClipPtr baked, float impact) {
 /// A stride clip for a body that its own steering moves at an even pace: the clip's travel is taken at its average
 /// speed by that movement, and what the feet need beyond it (the stride's surges and lulls) stays in the hips, so
 /// the standing foot keeps its place while the body glides.
-ClipPtr InPlace(ClipPtr baked) {
+ClipPtr InPlace(const ClipPtr& baked) {
     auto clip = std::make_shared<AnimationClip>(*baked);
     clip->rootMotion = false;
     for (BoneTrack& track : clip->tracks) {

@@ -3,6 +3,7 @@
 #include "content/bosses/Bosses.h"
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
+#include "content/city/Places.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
 #include "content/loot/FinishGroup.h"
@@ -61,8 +62,8 @@ void Floor(Scene& scene) {
     Object& floor = scene.CreateObject("Arena Floor");
     MeshData mesh;
     const float tile = kPillarSpacing / 2;
-    for (float x = -kHalfSide; x < kHalfSide; x += tile)
-        for (float z = -kHalfSide; z < kHalfSide; z += tile) {
+    for (const float x : Places(-kHalfSide, kHalfSide, tile))
+        for (const float z : Places(-kHalfSide, kHalfSide, tile)) {
             const bool dark = static_cast<int>((x + z) / tile) % 2 != 0;
             CityShapes::PlainBox(mesh, {x + tile / 2, -0.25f, z + tile / 2}, {tile - 0.05f, 0.5f, tile - 0.05f},
                                  Color::Hex(dark ? 0x5E5A57 : 0x77716B), kPlainWall);
@@ -76,7 +77,7 @@ void Floor(Scene& scene) {
                                  : Vec3{kWallThickness, kWallHeight, 2 * kHalfSide};
         CityShapes::PlainBox(mesh, centre, size, Color::Hex(0x4A3A36), kPlainWall);
         floor.Add<BoxCollider>(size, centre);
-        for (float along = -kHalfSide; along <= kHalfSide; along += kPillarSpacing) {
+        for (const float along : Places(-kHalfSide, kHalfSide, kPillarSpacing, true)) {
             const Vec3 foot = alongX ? Vec3{along, 0, sign * kHalfSide} : Vec3{sign * kHalfSide, 0, along};
             CityShapes::PlainCylinder(mesh, foot, 0.9f, kWallHeight * 2, 8, Color::Hex(0x8C3B2E));
         }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/characters/Hero.h"
+#include "content/city/Places.h"
 #include "content/scenes/StageCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -80,7 +81,7 @@ void AddFloor(Scene& scene) {
     MeshData floor = MeshBuilder::Box(kFloorSize, {.color = Color::Hex(0x9FD28C)});
     // Cross lines every metre show how far the feet travel and whether they slide.
     const MeshData line = MeshBuilder::Box({kFloorSize.x, 0.01f, 0.04f}, {.color = Color::Hex(0xF4F1E4)});
-    for (float z = -kFloorSize.z / 2 + 1; z < kFloorSize.z / 2; z += kMarkSpacing)
+    for (const float z : Places(-kFloorSize.z / 2 + 1, kFloorSize.z / 2, kMarkSpacing))
         floor.Append(line, TRS({0, kFloorSize.y / 2, z}, kIdentity, Vec3{1}));
     Object& ground = scene.CreateObject("Floor");
     ground.transform.SetPosition({0, -kFloorSize.y / 2, kFloorSize.z / 2 - 20});

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/city/Places.h"
 #include "content/scenes/SceneServices.h"
 #include "content/theme/Figures.h"
 #include "engine/ui/paint/Drawing.h"
@@ -31,7 +32,7 @@ Drawing City() {
     for (const Vec2 tower : kTowers) skyline = skyline + Shape::Box({tower.x, -180 + tower.y / 2}, {56, tower.y});
     picture.Fill(skyline, Color::Hex(0x1C1838));
     for (const Vec2 tower : kTowers)
-        for (float y = -160; y < -190 + tower.y; y += 30)
+        for (const float y : Places(-160, -190 + tower.y, 30))
             picture.Fill(Shape::Box({tower.x - 12, y}, {10, 12}) + Shape::Box({tower.x + 12, y}, {10, 12}),
                          Color::Hex(0xFFD645).WithAlpha(0.8f));
     return picture;

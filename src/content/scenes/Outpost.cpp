@@ -4,6 +4,7 @@
 #include "content/scenes/HeroStage.h"
 #include "content/scenes/OutpostParts.h"
 #include "engine/navigation/NavMeshLink.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/scene/Scene.h"
 #include "kit/SpawnZone.h"
 #include "kit/ai/AIArea.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr uint32_t kYardColor = 0xB9C98F, kFarColor = 0xC9B98F, kCrateColor = 0xD98C3F, kWallColor = 0xE7DCC8;
 constexpr int kYardArea = 0, kFieldArea = 3;
+// The supply cart stands on the field route's last leg; it is left out of the field's mesh and cuts its own hole.
+constexpr Vec3 kCartAt{45, 0.6f, -6}, kCartSize{2, 1.2f, 2};
 // The yard's near side ends at z 10, its far side starts at z 13: only the link joins them.
 constexpr float kNearEnd = 10, kFarStart = 13;
 
@@ -56,6 +59,11 @@ void BuildField(Scene& scene) {
     Block(root, {45, -0.5f, 0}, {24, 1, 24}, kFarColor);
     Block(root, {45, 0.75f, 3}, {4, 1.5f, 0.5f}, kWallColor);
     Enemy(scene, "Hound", {40, 0, -4}, 270);
+    // Not a child of the zone's root, so the mesh is built without it; parked, it carves its hole.
+    Object& cart = Block(scene.CreateObject("Supply cart"), kCartAt, kCartSize, kCrateColor);
+    auto& carve = cart.Add<NavMeshObstacle>();
+    carve.size = kCartSize;
+    carve.carving = true;
     // The riflemen that the field's entry copies.
     Kit::AIController& rifleman = Enemy(scene, "Rifleman", {45, 0, 8}, 180, false);
     Kit::AIArea& field = AddZone(root, kFieldArea);

@@ -15,7 +15,7 @@ constexpr int kMaxPoints = 256;
 
 /// The corners from the agent to the end of its corridor; with `areaCrossings`, also where the area changes.
 struct Corners {
-    std::array<float, kMaxPoints * 3> points{};
+    std::array<float, static_cast<size_t>(kMaxPoints) * 3> points{};
     std::array<unsigned char, kMaxPoints> flags{};
     std::array<dtPolyRef, kMaxPoints> refs{};
     int count = 0;

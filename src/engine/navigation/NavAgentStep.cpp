@@ -36,14 +36,19 @@ Vec3 ToVec(const float* p) {
     return {p[0], p[1], p[2]};
 }
 
+/// The agent's corner `i` along its path.
+Vec3 Corner(const dtCrowdAgent& ag, int i) {
+    return ToVec(&ag.cornerVerts[static_cast<size_t>(i) * 3]);
+}
+
 /// Distance left along the crowd's corners when they reach the destination; infinite when they do not yet.
 float DistanceToEnd(const dtCrowdAgent& ag) {
     if (ag.ncorners == 0 || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return 1e30f;
     float total = 0;
     Vec3 at = ToVec(ag.npos);
     for (int i = 0; i < ag.ncorners; ++i) {
-        total += Distance(at, ToVec(&ag.cornerVerts[i * 3]));
-        at = ToVec(&ag.cornerVerts[i * 3]);
+        total += Distance(at, Corner(ag, i));
+        at = Corner(ag, i);
     }
     return total;
 }
@@ -108,7 +113,7 @@ struct NavAgentSteps {
     static bool EnterLink(NavMeshAgent& a, dtCrowdAgent& ag) {
         const int n = ag.ncorners;
         if (n == 0 || !(ag.cornerFlags[n - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) return false;
-        const Vec3 corner = ToVec(&ag.cornerVerts[(n - 1) * 3]);
+        const Vec3 corner = Corner(ag, n - 1);
         const Vec3 pos = ToVec(ag.npos);
         const float reach = a.radius * kLinkTriggerRadii + kLinkTriggerMargin;
         const float dx = corner.x - pos.x, dz = corner.z - pos.z;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct NavWorld::Grid {
     /// The tiles whose build area meets [min, max] in x and z, clamped to the grid.
     void TileRange(Vec3 min, Vec3 max, int& x0, int& z0, int& x1, int& z1) const;
     Vec3 TileMin(int x, int z) const;
+    /// Where tile (x, z) stands in `tileTriangles`.
+    size_t TileIndex(int x, int z) const {
+        return static_cast<size_t>(z) * static_cast<size_t>(tilesX) + static_cast<size_t>(x);
+    }
 };
 
 /// Recast area codes: 0 is the blocked code, area n is n + 1.

@@ -95,7 +95,6 @@ private:
     NavWorld* BoundWorld() const;
     bool Bind(Vec3 position);
     void Unbind();
-    int CrowdIndex() const { return crowdIndex; }
 
     Ref<NavMeshSurface> surface;
     NavWorld* world = nullptr;

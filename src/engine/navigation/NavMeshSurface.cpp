@@ -40,10 +40,10 @@ bool NavMeshSurface::BuildNavMesh() {
     return BuildNavMesh(CollectSources());
 }
 
-bool NavMeshSurface::BuildNavMesh(std::vector<NavSourceMesh> sources) {
+bool NavMeshSurface::BuildNavMesh(const std::vector<NavSourceMesh>& sources) {
     const auto begin = std::chrono::steady_clock::now();
     if (!world) world = std::make_unique<NavWorld>();
-    const bool built = world->Build(settings, std::move(sources), CurrentNavExtras(AgentTypeId()));
+    const bool built = world->Build(settings, sources, CurrentNavExtras(AgentTypeId()));
     lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (!built) Log::Warning("Navigation surface on '{}' found nothing walkable", Owner().name);
     return built;

@@ -37,7 +37,7 @@ public:
     /// nothing walkable was found: the surface then has no mesh.
     bool BuildNavMesh();
     /// Builds from geometry given in world space instead of the scene's.
-    bool BuildNavMesh(std::vector<NavSourceMesh> sources);
+    bool BuildNavMesh(const std::vector<NavSourceMesh>& sources);
     void RemoveData();
     bool HasData() const;
     /// Wall-clock seconds of the last build, for tuning.

@@ -82,7 +82,8 @@ bool Rasterize(rcContext& ctx, const NavWorld::Grid& grid, const std::vector<int
     tris.reserve(list.size() * 3);
     areas.reserve(list.size());
     for (int t : list) {
-        tris.insert(tris.end(), grid.triangles.begin() + t * 3, grid.triangles.begin() + t * 3 + 3);
+        const auto first = grid.triangles.begin() + static_cast<std::ptrdiff_t>(t) * 3;
+        tris.insert(tris.end(), first, first + 3);
         areas.push_back(grid.codes[static_cast<size_t>(t)]);
     }
     const int vertexCount = static_cast<int>(grid.vertices.size() / 3);
@@ -107,7 +108,7 @@ void MarkCarves(rcContext& ctx, const std::vector<NavCarve>& carves, float radiu
         const float hz = carve.halfExtents.z + radius;
         float verts[12];
         const float signs[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < 4; ++i) {
             const Vec3 p = carve.center + right * (hx * signs[i][0]) + forward * (hz * signs[i][1]);
             verts[i * 3] = p.x;
             verts[i * 3 + 1] = p.y;
@@ -132,8 +133,9 @@ void MarkUndersides(rcContext& ctx, const NavWorld::Grid& grid, const std::vecto
         if (!grid.undersides[static_cast<size_t>(t)]) continue;
         float verts[9];
         float low = 1e30f, high = -1e30f;
-        for (int k = 0; k < 3; ++k) {
-            const float* v = &grid.vertices[static_cast<size_t>(grid.triangles[static_cast<size_t>(t * 3 + k)]) * 3];
+        for (size_t k = 0; k < 3; ++k) {
+            const int vertex = grid.triangles[static_cast<size_t>(t) * 3 + k];
+            const float* v = &grid.vertices[static_cast<size_t>(vertex) * 3];
             std::copy(v, v + 3, verts + k * 3);
             low = std::min(low, v[1]);
             high = std::max(high, v[1]);
@@ -178,7 +180,7 @@ void FillLinks(const std::vector<NavLinkSpec>& links, const uint16_t* areaFlags,
 std::vector<uint8_t> BuildNavTileData(const NavWorld::Grid& grid, const NavBuildSettings& settings, int x, int z,
                                       const std::vector<NavLinkSpec>& ownedLinks, const std::vector<NavCarve>& carves,
                                       const uint16_t* areaFlags) {
-    const auto& list = grid.tileTriangles[static_cast<size_t>(z * grid.tilesX + x)];
+    const auto& list = grid.tileTriangles[grid.TileIndex(x, z)];
     if (list.empty()) return {};
     rcContext ctx(false);
     const TileConfig t = MakeConfig(grid, settings, x, z);

@@ -52,7 +52,7 @@ void AddSource(NavWorld::Grid& grid, const NavSourceMesh& source, float slope) {
 }
 
 void AssignTiles(NavWorld::Grid& grid) {
-    grid.tileTriangles.assign(static_cast<size_t>(grid.tilesX * grid.tilesZ), {});
+    grid.tileTriangles.assign(static_cast<size_t>(grid.tilesX) * static_cast<size_t>(grid.tilesZ), {});
     const size_t count = grid.codes.size();
     for (size_t t = 0; t < count; ++t) {
         Vec3 min{1e30f}, max{-1e30f};
@@ -64,8 +64,7 @@ void AssignTiles(NavWorld::Grid& grid) {
         int x0, z0, x1, z1;
         grid.TileRange(min, max, x0, z0, x1, z1);
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x)
-                grid.tileTriangles[static_cast<size_t>(z * grid.tilesX + x)].push_back(static_cast<int>(t));
+            for (int x = x0; x <= x1; ++x) grid.tileTriangles[grid.TileIndex(x, z)].push_back(static_cast<int>(t));
     }
 }
 
@@ -98,7 +97,7 @@ void NavWorld::CrowdDeleter::operator()(dtCrowd* c) const {
 NavWorld::NavWorld() = default;
 NavWorld::~NavWorld() = default;
 
-bool NavWorld::Build(const NavBuildSettings& wanted, std::vector<NavSourceMesh> sources, const Extras& extras) {
+bool NavWorld::Build(const NavBuildSettings& wanted, const std::vector<NavSourceMesh>& sources, const Extras& extras) {
     ++generation;
     settings = wanted;
     settings.tileSize = std::clamp(settings.tileSize, 16, 1024);
@@ -240,15 +239,6 @@ void NavWorld::FillFilter(dtQueryFilter& filter, int areaMask) const {
     filter.setIncludeFlags(IncludeFlags(areaMask));
     filter.setExcludeFlags(0);
     for (int a = 0; a < NavArea::kCount; ++a) filter.setAreaCost(a, NavArea::Cost(a));
-}
-
-int NavWorld::PolygonCount() const {
-    if (!mesh) return 0;
-    const dtNavMesh& m = *mesh;
-    int count = 0;
-    for (int i = 0; i < m.getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = m.getTile(i); tile && tile->header) count += tile->header->polyCount;
-    return count;
 }
 
 dtCrowd* NavWorld::Crowd() {

@@ -34,15 +34,11 @@ public:
     NavWorld& operator=(const NavWorld&) = delete;
 
     /// Replaces everything. False (and an empty mesh) when the sources hold no triangles or the grid is too large.
-    bool Build(const NavBuildSettings& settings, std::vector<NavSourceMesh> sources, const Extras& extras);
+    bool Build(const NavBuildSettings& settings, const std::vector<NavSourceMesh>& sources, const Extras& extras);
     /// Rebuilds, once each, the tiles whose build area meets one of `regions`; returns how many were rebuilt.
     int RebuildTiles(const std::vector<Bounds>& regions, const Extras& extras);
     bool Empty() const { return tileCount == 0; }
-    int TileCount() const { return tileCount; }
-    int PolygonCount() const;
     const NavBuildSettings& Settings() const { return settings; }
-    /// Around every source triangle.
-    const Bounds& SourceBounds() const { return bounds; }
 
     std::optional<NavMeshHit> Sample(Vec3 point, float maxDistance, int areaMask) const;
     /// True when some path was found, complete or partial.

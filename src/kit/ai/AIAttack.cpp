@@ -1,6 +1,7 @@
 #include "kit/ai/AIAttack.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr float kMuzzleFlashTime = 0.17f;
 constexpr int kRayHits = 5;
 constexpr const char* kNoiseColliderName = "Noise Collider";
+// The two texts differ in where the colour tag closes; both stand as the kit has always logged them.
+constexpr std::string_view kNoSpawnPoints =
+    "(Enemy) <color=red>Missing components</color> [AttackSpawnPoint]. Add it, otherwise the enemy won't shoot.";
+constexpr std::string_view kUnsetSpawnPoint =
+    "(Enemy) <color=red>Missing components [AttackSpawnPoint]</Color>. Add it, otherwise the enemy won't shoot.";
 
 void SwitchOff(BoxCollider& box) {
     if (!box.IsTrigger()) box.SetTrigger(true);
@@ -100,15 +106,13 @@ void AIAttack::RayShot(Vec3 from, Vec3 aim) {
 void AIAttack::BulletsAttack(AIHelper::EnemyAttack& attack) {
     if (attack.AttackAudio && _audio) _audio->PlayOneShot(attack.AttackAudio);
     if (attack.AttackSpawnPoints.empty()) {
-        Log::Error("(Enemy) Missing components [AttackSpawnPoint] on {}. Add it, otherwise the enemy won't shoot.",
-                   Owner().name);
+        Log::Error("{}", kNoSpawnPoints);
         return;
     }
     if (attack.UseReload) attack.CurrentAmmo -= 1;
     for (const auto& spawn : attack.AttackSpawnPoints) {
         if (!spawn) {
-            Log::Error("(Enemy) Missing components [AttackSpawnPoint] on {}. Add it, otherwise the enemy won't shoot.",
-                       Owner().name);
+            Log::Error("{}", kUnsetSpawnPoint);
             continue;
         }
         const Transform& at = spawn->transform;

@@ -37,10 +37,11 @@ constexpr float kFront = 68, kSide = 113;
 }  // namespace
 
 void UILookAtCharacter(AIController& enemy, const Controller& character) {
-    if (!enemy.statsCanvas || !character.thisCamera) return;
+    const Object* rig = character.thisCamera.Get();
+    if (!enemy.statsCanvas || !rig) return;
     // The rig's object is its pivot; the lens below it is what the player looks through.
-    const Camera* lens = character.thisCamera->GetInChildren<Camera>(true);
-    const Transform& eye = lens ? lens->GetTransform() : character.thisCamera->transform;
+    const Camera* lens = rig->GetInChildren<Camera>(true);
+    const Transform& eye = lens ? lens->GetTransform() : rig->transform;
     Transform& canvas = enemy.statsCanvas->transform;
     const Vec3 away = canvas.Position() - eye.Position();
     // Upright on the screen: the bars keep their width and height from any camera pitch.

@@ -1,5 +1,7 @@
 #include "kit/ai/GenerateFloor.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/ai/AIArea.h"
@@ -76,8 +78,13 @@ void GenerateFloor::GenerateObstacles(Object& targetFloor) {
     const Vec3 p = targetFloor.transform.Position();
     const Vec3 s = floorScale;
     const float step = static_cast<float>(wallsDistance);
-    for (float x = p.x - s.x / 2; x <= p.x + s.x / 2; x += step) {
-        for (float z = p.z - s.z / 2; z <= p.z + s.z / 2; z += step) {
+    // Places from edge to edge, both edges included when the size is a whole number of steps.
+    const int acrossX = static_cast<int>(std::floor(s.x / step));
+    const int acrossZ = static_cast<int>(std::floor(s.z / step));
+    for (int i = 0; i <= acrossX; ++i) {
+        const float x = p.x - s.x / 2 + static_cast<float>(i) * step;
+        for (int j = 0; j <= acrossZ; ++j) {
+            const float z = p.z - s.z / 2 + static_cast<float>(j) * step;
             if (Random::Value() <= wallsFrequency / 100) continue;
             const Ref<Object>& wall = walls[Random::Range(0, static_cast<int>(walls.size()))];
             if (!wall) continue;

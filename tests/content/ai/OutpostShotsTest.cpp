@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,10 @@ namespace Kit = Halvorn::Brask::Scripts;
 using States = Kit::AIHelper::EnemyStates;
 
 constexpr float kFrame = 1.0f / 60;
+/// Frames that cover `seconds`, the last one reaching to or past its end.
+int FramesIn(float seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrame));
+}
 constexpr float kLongLife = 1e6f;
 
 /// Pictures of the AI test grounds at the moments that show each behaviour, seen from behind the hero. They go to
@@ -48,7 +53,7 @@ protected:
         for (int i = 0; i < count; ++i) host->Step(kFrame);
     }
     bool Until(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) {
             host->Step(kFrame);
             if (done()) return true;
         }

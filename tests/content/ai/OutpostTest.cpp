@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include "engine/input/Input.h"
 
 #include "../HeroControllerInput.h"
@@ -7,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Runtime.h"
@@ -27,6 +30,10 @@ namespace Kit = Halvorn::Brask::Scripts;
 using States = Kit::AIHelper::EnemyStates;
 
 constexpr float kFrame = 1.0f / 60;
+/// Frames that cover `seconds`, the last one reaching to or past its end.
+int FramesIn(float seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrame));
+}
 
 /// The Outpost test ground loaded by name and stepped as the game steps it.
 class Outpost : public testing::Test {
@@ -43,11 +50,11 @@ protected:
         ASSERT_NE(hero, nullptr);
     }
     void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) runtime.Step(kFrame);
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) runtime.Step(kFrame);
     }
     template <class Done>
     bool Until(Done done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) {
             runtime.Step(kFrame);
             if (done()) return true;
         }
@@ -188,6 +195,27 @@ TEST_F(Outpost, TheFieldSpawnsItsRiflemenOnItsOwnMesh) {
         ASSERT_NE(bar, nullptr) << "a copy keeps its bars";
         EXPECT_TRUE(bar->Owner().IsChildOf(enemy->Owner())) << "its own bars, not the template's";
     }
+}
+
+TEST_F(Outpost, TheParkedCartCutsTheFieldMeshAndTheRouteGoesRoundIt) {
+    Load("Outpost");
+    Object* cart = Scenes::Find("Supply cart");
+    ASSERT_NE(cart, nullptr);
+    ASSERT_EQ(cart->Children().size(), 1u);
+    const auto* obstacle = cart->Children().front()->Get<NavMeshObstacle>();
+    ASSERT_NE(obstacle, nullptr);
+    Seconds(1);
+    EXPECT_TRUE(obstacle->IsCarving());
+    const int field = Zone("Field zone")->navigationArea;
+    EXPECT_FALSE(NavMesh::SamplePosition({45, 0, -6}, 0.5f, field)) << "no mesh under the cart";
+    // The route's last leg: from its third stop to its fourth, now round the cart.
+    const Vec3 from{52, 0, -6}, to{38, 0, -6};
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(from, to, field, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+    float length = 0;
+    for (size_t i = 1; i < path.corners.size(); ++i) length += Distance(path.corners[i - 1], path.corners[i]);
+    EXPECT_GT(length, Distance(from, to) + 0.1f) << "a detour, not straight through";
 }
 
 TEST_F(Outpost, TheEndlessFloorGrowsAndItsMeshFollows) {

@@ -55,7 +55,8 @@ TEST_F(NavCityTest, ACityWideMeshCarriesAHundredAndFiftyAgents) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < kAgents; ++i) {
         const float street = kPitch * static_cast<float>(i % 10 - 5);
-        const float along = static_cast<float>(i / 10) * 4.0f - 30.0f;
+        const int row = i / 10;
+        const float along = static_cast<float>(row) * 4.0f - 30.0f;
         agents.push_back(&Agent(i % 2 ? Vec3{street, 0, along} : Vec3{along, 0, street}));
     }
     for (NavMeshAgent* agent : agents) ASSERT_TRUE(agent->SetDestination({0, 0, 0}));

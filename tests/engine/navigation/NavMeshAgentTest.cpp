@@ -103,6 +103,30 @@ TEST_F(NavMeshAgentTest, WithoutPositionUpdatesOnlyTheSimulatedAgentMoves) {
     EXPECT_LT(agent.NextPosition().x, 0.2f);
 }
 
+TEST_F(NavMeshAgentTest, PositionAndRotationUpdatesAreSeparate) {
+    Surface();
+    struct Case {
+        bool position, rotation;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        NavMeshAgent& agent = Agent({-5, 0, -5});
+        agent.updatePosition = c.position;
+        agent.updateRotation = c.rotation;
+        const Quat start = agent.GetTransform().Rotation();
+        // Off to +x while the body faces +z, so a turn would show.
+        ASSERT_TRUE(agent.SetDestination({5, 0, -5}));
+        for (int i = 0; i < 30; ++i) runtime.Step(kFrame);
+        const Transform& body = agent.GetTransform();
+        EXPECT_EQ(body.Position().x > -4.5f, c.position) << "position update " << c.position;
+        EXPECT_EQ(body.Rotation() != start, c.rotation) << "rotation update " << c.rotation;
+        if (c.rotation) {
+            EXPECT_GT(body.Forward().x, 0.5f) << "turned toward its way";
+        }
+        Destroy(agent.Owner());
+        runtime.Step(kFrame);
+    }
+}
+
 /// Two platforms 3 m apart with a one-way jump link from the first to the second.
 class NavLinkTest : public NavFixture {
 protected:
@@ -274,6 +298,7 @@ std::vector<Vec3> CrossingRun() {
     }
     for (int i = 0; i < 240; ++i) level.runtime.Step(kFrame);
     std::vector<Vec3> at;
+    at.reserve(agents.size());
     for (NavMeshAgent* agent : agents) at.push_back(agent->GetTransform().Position());
     return at;
 }
