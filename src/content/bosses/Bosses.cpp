@@ -17,4 +17,13 @@ std::vector<Template> BossTemplates() {
     return templates;
 }
 
+std::vector<Template> CityBossTemplates() {
+    const std::vector<Template> all = BossTemplates();
+    std::vector<Template> city;
+    for (const Template& each : all)
+        if (each.name == "DefaultBosses" || each.name == "Scientist" || each.name == "CamouflageLeet")
+            city.push_back(each);
+    return city;
+}
+
 }  // namespace Wavebreak

@@ -11,6 +11,10 @@ namespace Wavebreak {
 /// "GiantGMan", "CamouflageLeet") on the first call.
 std::vector<Engine::Template> BossTemplates();
 
+/// The bosses of the city, the first level a new player meets: the three that a hero with a found pistol can beat.
+/// The skull and the giant, which open up for two seconds at a time, wait in the deserts.
+std::vector<Engine::Template> CityBossTemplates();
+
 /// The melee boss: health and damage bases on the template, scaled by the game level when it is created.
 Engine::Template DefaultBossTemplate();
 /// The parasite-summoning boss, whose parasites are the wave enemies' parasite kind.

@@ -1,4 +1,5 @@
 #include "content/city/GameScene.h"
+#include "content/bosses/Bosses.h"
 #include "content/city/CityProps.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
@@ -80,7 +81,7 @@ void BuildGameScene(Scene& scene) {
     auto& sample = starter.Add<RunTimeSample>();
     sample.cg = generatorObject;
     starter.Add<StartGenerateMap>().bakeSettings = CitySettings();
-    LevelBuild::AddLevelFlow(scene, starter, StartPoints(scene), kEnemyCap);
+    LevelBuild::AddLevelFlow(scene, starter, StartPoints(scene), kEnemyCap, CityBossTemplates());
     starter.Add<EnviroumentSpawner>()._enviroumentTemplates = CityPropTemplates();
 }
 

@@ -1,4 +1,5 @@
 #include "content/desert/DesertScenes.h"
+#include "content/bosses/Bosses.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
 
@@ -122,7 +123,7 @@ Starter& BuildDesert(Scene& scene, const DesertPlan& plan, const char* starterNa
     Object& spawner = StartAndFinish(scene, plan);
     Object& starterObject = scene.CreateObject(starterName);
     auto& starter = starterObject.Add<Starter>();
-    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
+    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap, BossTemplates());
     return starter;
 }
 

@@ -1,5 +1,7 @@
 #include "content/levels/LevelFlow.h"
 
+#include <utility>
+
 #include <string_view>
 
 #include "content/bosses/Bosses.h"
@@ -56,7 +58,7 @@ void AddPlayerSpawner(Object& spawnerObject, Object& hud) {
 
 }  // namespace
 
-void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enemyCap) {
+void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enemyCap, std::vector<Template> bosses) {
     Object& hud = AddLevelHud(scene);
     AddLevelMinimap(scene);
     AddLevelPages(scene, HudButton(hud, "GameButtons/PauseBtn"));
@@ -69,7 +71,7 @@ void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enem
     loot.loot = LootTemplates::LootList();
     loot._healthParticle = LootTemplates::HealEffect();
     loot._caseParticle = LootTemplates::CaseEffect();
-    spawnerObject.Get<PlayerSpawner>()->_finishTemplate = FinishGroupTemplate(BossTemplates());
+    spawnerObject.Get<PlayerSpawner>()->_finishTemplate = FinishGroupTemplate(std::move(bosses));
 }
 
 }  // namespace Wavebreak::LevelBuild

@@ -116,7 +116,7 @@ void BuildBossArena(Scene& scene) {
     Object& spawner = StartAndFinish(scene);
     Object& starterObject = scene.CreateObject("StartDesertMap");
     starterObject.Add<StartDesertMap>();
-    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
+    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap, BossTemplates());
     scene.Instantiate(LootTemplates::LootGunTemplate(GunKind::AK74), kGunPoint);
     spawner.Get<PlayerSpawner>()->_finishTemplate = FinishGroupTemplate({ChosenBoss()});
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/bosses/Bosses.h"
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
 #include "content/loot/LootTemplates.h"
@@ -93,7 +94,7 @@ void BuildPerkYard(Scene& scene) {
     Object& spawner = HeroAndFinish(scene);
     Object& starterObject = scene.CreateObject("StartDesertMap");
     starterObject.Add<StartDesertMap>();
-    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap);
+    LevelBuild::AddLevelFlow(scene, starterObject, spawner, kEnemyCap, BossTemplates());
     scene.Instantiate(LootTemplates::LootGunTemplate(GunKind::Pistol), kGunAt);
     YardCrowd& crowd = starterObject.Add<YardCrowd>();
     crowd.count = kCrowd;
