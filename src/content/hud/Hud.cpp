@@ -67,6 +67,16 @@ Engine::Object& AddLevelMinimap(Engine::Scene& scene) {
 Engine::Object& AddLevelHud(Engine::Scene& scene) {
     Engine::Object& root = scene.Instantiate(Engine::Resources::GetTemplate(UIManager::kResourceName));
     root.name = std::string(kLevelHudName);
+    // A level's guns show their picture and count their rounds on the level's weapon panel; the kit's own count of
+    // them never falls, so its plate, and the pictures the kit would show on it, stay away.
+    if (auto* hud = root.Get<UIManager>()) {
+        auto& ui = hud->CharacterUI;
+        if (ui.WeaponAmmo)
+            if (Engine::Object* plate = ui.WeaponAmmo->Owner().Parent()) plate->SetActive(false);
+        ui.WeaponAmmo = {};
+        ui.WeaponAmmoImagePlaceholder = {};
+        ui.attackImage = {};
+    }
     return root;
 }
 
