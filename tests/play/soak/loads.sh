@@ -1,12 +1,13 @@
 #!/bin/bash
 # Loads the menu and the city fifty times in one process and samples its resident memory: what it holds after the
-# last load may exceed what it held after the first quarter of them by at most a little.
+# last load may exceed what it held after the first quarter of them by at most a little: ALLOWANCE_MIB, 8 unless
+# set (the sanitizers' allocator holds freed blocks back for a while, so its figure swings more).
 #   loads.sh DRIVE DATA_DIR [driver options...]
 set -euo pipefail
 drive=$1 data=$2
 shift 2
 here=$(dirname "$0")
-allowance_kib=$((8 * 1024))
+allowance_kib=$((${ALLOWANCE_MIB:-8} * 1024))
 rm -rf "$data"
 mkdir -p "$data"
 "$drive" --data-dir "$data" "$@" "$here/loads.drive" >"$data/out" 2>"$data/err" &
