@@ -10,12 +10,6 @@ using P = Paint;
 
 namespace {
 
-std::array<Color, kPaintCount> Colors(std::array<uint32_t, kPaintCount> hex) {
-    std::array<Color, kPaintCount> colors;
-    for (size_t i = 0; i < kPaintCount; ++i) colors[i] = Color::Hex(hex[i]);
-    return colors;
-}
-
 /// Hips, belly, chest and neck in the sizes of a body at the default height; they grow with the boss.
 std::vector<EnemyPart> Trunk(Vec3 hips, Vec3 belly, Vec3 chest, float neck, P lower, P upper) {
     return {{B::Hips, S::Rounded, hips, {0, 0, 0}, {}, lower},
@@ -38,7 +32,7 @@ EnemyLook BruteLook() {
             .arms = P::Skin,
             .legs = P::Bottom,
             // Skin, plates, rust trim, trousers, boots, horn, eyes, brass.
-            .colors = Colors({0x8E3B46, 0x3A3F4B, 0xC8602A, 0x22252B, 0x141414, 0xE8DCC0, 0xFF3B1F, 0xF2B53A}),
+            .colors = PaintColors({0x8E3B46, 0x3A3F4B, 0xC8602A, 0x22252B, 0x141414, 0xE8DCC0, 0xFF3B1F, 0xF2B53A}),
             .parts = Join(
                 Trunk({0.4f, 0.22f, 0.26f}, {0.44f, 0.24f, 0.28f}, {0.62f, 0.34f, 0.34f}, 0.09f, P::Bottom, P::Top),
                 {// Riveted breastplate and a brass-studded belt.
@@ -78,7 +72,7 @@ EnemyLook ScientistLook() {
         .arms = P::Top,
         .legs = P::Bottom,
         // Skin, coat, brew, trousers, shoes, mane, goggles, tank.
-        .colors = Colors({0xA8B89A, 0xE8EEF0, 0x5BFF7A, 0x3B2A4F, 0x2A1E14, 0xF4F4F4, 0xFFB300, 0x6C7A89}),
+        .colors = PaintColors({0xA8B89A, 0xE8EEF0, 0x5BFF7A, 0x3B2A4F, 0x2A1E14, 0xF4F4F4, 0xFFB300, 0x6C7A89}),
         .parts = Join(Trunk({0.3f, 0.2f, 0.22f}, {0.32f, 0.2f, 0.24f}, {0.42f, 0.28f, 0.26f}, 0.05f, P::Top, P::Top),
                       {// The coat's tails, stained with brew, and its collar.
                        {B::Hips, S::Box, {0.36f, 0.5f, 0.26f}, {0, -0.2f, -0.02f}, {}, P::Top},

@@ -9,16 +9,6 @@ using B = Engine::HumanBone;
 using S = PartShape;
 using P = Paint;
 
-namespace {
-
-std::array<Color, kPaintCount> Colors(std::array<uint32_t, kPaintCount> hex) {
-    std::array<Color, kPaintCount> colors;
-    for (size_t i = 0; i < kPaintCount; ++i) colors[i] = Color::Hex(hex[i]);
-    return colors;
-}
-
-}  // namespace
-
 // Paint order: skin, top, trim, bottom, shoes, hair, eyes, accent.
 
 EnemyLook SkullLook() {
@@ -27,7 +17,7 @@ EnemyLook SkullLook() {
             .limbBulk = 0.8f,
             .arms = P::Skin,
             .legs = P::Bottom,
-            .colors = Colors({0xEDE6D3, 0x4A2372, 0xE0B43A, 0x2A2140, 0x1B1426, 0x141414, 0x8CFF3F, 0xB0203A}),
+            .colors = PaintColors({0xEDE6D3, 0x4A2372, 0xE0B43A, 0x2A2140, 0x1B1426, 0x141414, 0x8CFF3F, 0xB0203A}),
             .parts = {
                 {B::Hips, S::Rounded, {0.34f, 0.28f, 0.24f}, {0, -0.05f, 0}, {}, P::Bottom},
                 {B::Spine, S::Box, {0.05f, 0.26f, 0.05f}, {0, 0.1f, -0.02f}, {}, P::Skin},
@@ -58,7 +48,7 @@ EnemyLook GiantGManLook() {
             .limbBulk = 1.45f,
             .arms = P::Top,
             .legs = P::Bottom,
-            .colors = Colors({0xE8C4A0, 0x55708F, 0xD4A017, 0x1F2A44, 0x17120E, 0x2B1D14, 0xFF2A2A, 0x19C3B0}),
+            .colors = PaintColors({0xE8C4A0, 0x55708F, 0xD4A017, 0x1F2A44, 0x17120E, 0x2B1D14, 0xFF2A2A, 0x19C3B0}),
             .parts = {
                 {B::Hips, S::Rounded, {0.4f, 0.24f, 0.28f}, {0, 0, 0}, {}, P::Top},
                 {B::Spine, S::Rounded, {0.46f, 0.22f, 0.32f}, {0, 0.1f, 0}, {}, P::Top},
@@ -90,7 +80,7 @@ EnemyLook CamouflageLeetLook() {
             .limbBulk = 1.3f,
             .arms = P::Top,
             .legs = P::Bottom,
-            .colors = Colors({0xC99A6B, 0x56712F, 0x6B4A2B, 0x8A8452, 0x222222, 0x37481F, 0xFF9A1F, 0xC2B280}),
+            .colors = PaintColors({0xC99A6B, 0x56712F, 0x6B4A2B, 0x8A8452, 0x222222, 0x37481F, 0xFF9A1F, 0xC2B280}),
             .parts = {
                 {B::Hips, S::Rounded, {0.38f, 0.22f, 0.26f}, {0, 0, 0}, {}, P::Bottom},
                 {B::Spine, S::Rounded, {0.42f, 0.22f, 0.28f}, {0, 0.1f, 0}, {}, P::Top},

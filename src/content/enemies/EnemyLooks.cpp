@@ -269,4 +269,10 @@ const EnemyLook& EnemyLookOf(eEnemyType type) {
     return EnemyLooks()[static_cast<size_t>(type)];
 }
 
+std::array<Color, kPaintCount> PaintColors(const std::array<uint32_t, kPaintCount>& hex) {
+    std::array<Color, kPaintCount> colors;
+    for (size_t i = 0; i < kPaintCount; ++i) colors[i] = Color::Hex(hex[i]);
+    return colors;
+}
+
 }  // namespace Wavebreak

@@ -25,6 +25,9 @@ enum class PartShape : uint8_t { Box, Rounded, Ball, Cylinder, Cone, Capsule };
 /// One rigid piece of an enemy, bound wholly to a bone: placed at `offset` from the bone's bind position and turned
 /// by `degrees`, in metres of the default 1.8 m body (they grow with the body's height). A paired part is also put
 /// on the other side, mirrored.
+/// A look's eight paints from their hex values, in paint order.
+std::array<Engine::Color, kPaintCount> PaintColors(const std::array<uint32_t, kPaintCount>& hex);
+
 struct EnemyPart {
     Engine::HumanBone bone;
     PartShape shape;
