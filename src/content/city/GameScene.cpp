@@ -7,6 +7,7 @@
 
 #include "content/city/CityTemplates.h"
 #include "content/city/StreetGrid.h"
+#include "content/scenes/SceneLook.h"
 #include "engine/math/Math.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -39,21 +40,17 @@ CityBakeSettings CitySettings() {
 }
 
 void SetTheSky(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x2E78E6);
-    look.skyHorizon = Color::Hex(0xCFEAF7);
-    look.skyGround = Color::Hex(0x8A8478);
-    look.fogColor = Color::Hex(0xC6E2F2);
-    look.fogStart = 170;
-    look.fogEnd = 330;
-    look.ambientIntensity = 0.5f;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(48, -35, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF0D6);
-    light.intensity = 1.1f;
-    light.shadowStrength = 0.7f;
-    look.sun = light;
+    ApplyLook(scene, {.skyTop = Color::Hex(0x2E78E6),
+                      .skyHorizon = Color::Hex(0xCFEAF7),
+                      .skyGround = Color::Hex(0x8A8478),
+                      .fogColor = Color::Hex(0xC6E2F2),
+                      .fogStart = 170,
+                      .fogEnd = 330,
+                      .ambient = 0.5f,
+                      .sunTurn = {48, -35, 0},
+                      .sunColor = Color::Hex(0xFFF0D6),
+                      .sunIntensity = 1.1f,
+                      .shadowStrength = 0.7f});
 }
 
 /// The hero's start points: four corners of the ring road for most heroes, numbered so that the diagonal

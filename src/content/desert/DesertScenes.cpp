@@ -9,6 +9,7 @@
 #include "content/city/CityShapes.h"
 #include "content/city/Places.h"
 #include "content/desert/DesertTerrain.h"
+#include "content/scenes/SceneLook.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
@@ -35,21 +36,17 @@ constexpr float kPointHeight = 1;
 constexpr int kEnemyCap = 12;
 
 void SetTheSky(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x2D6FD8);
-    look.skyHorizon = Color::Hex(0xF6D9A8);
-    look.skyGround = Color::Hex(0xB8875A);
-    look.fogColor = Color::Hex(0xF3D2A0);
     // The quality level's draw distance pulls the fog in; these keep the first hundred metres clear.
-    look.fogStart = 220;
-    look.fogEnd = 420;
-    look.ambientIntensity = 0.5f;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(40, -50, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFE7C2);
-    light.intensity = 1.3f;
-    look.sun = light;
+    ApplyLook(scene, {.skyTop = Color::Hex(0x2D6FD8),
+                      .skyHorizon = Color::Hex(0xF6D9A8),
+                      .skyGround = Color::Hex(0xB8875A),
+                      .fogColor = Color::Hex(0xF3D2A0),
+                      .fogStart = 220,
+                      .fogEnd = 420,
+                      .ambient = 0.5f,
+                      .sunTurn = {40, -50, 0},
+                      .sunColor = Color::Hex(0xFFE7C2),
+                      .sunIntensity = 1.3f});
 }
 
 Object& Point(Scene& scene, Object* parent, const char* name, Vec3 at, const char* tag = nullptr) {

@@ -8,6 +8,7 @@
 #include "content/levels/LevelFrame.h"
 #include "content/loot/FinishGroup.h"
 #include "content/loot/LootTemplates.h"
+#include "content/scenes/SceneLook.h"
 #include "engine/core/Prefs.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
@@ -41,20 +42,16 @@ constexpr float kFinishTurn = -90;
 constexpr Vec3 kGunPoint{4.1f, 0.3f, 2.5f};
 
 void SetTheSky(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x1B1E3C);
-    look.skyHorizon = Color::Hex(0xC66B4A);
-    look.skyGround = Color::Hex(0x2B2222);
-    look.fogColor = Color::Hex(0x7A4A46);
-    look.fogStart = 60;
-    look.fogEnd = 160;
-    look.ambientIntensity = 0.55f;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(35, -30, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFD2A8);
-    light.intensity = 1.25f;
-    look.sun = light;
+    ApplyLook(scene, {.skyTop = Color::Hex(0x1B1E3C),
+                      .skyHorizon = Color::Hex(0xC66B4A),
+                      .skyGround = Color::Hex(0x2B2222),
+                      .fogColor = Color::Hex(0x7A4A46),
+                      .fogStart = 60,
+                      .fogEnd = 160,
+                      .ambient = 0.55f,
+                      .sunTurn = {35, -30, 0},
+                      .sunColor = Color::Hex(0xFFD2A8),
+                      .sunIntensity = 1.25f});
 }
 
 /// The floor of worn flagstones in a checker of two greys, a low wall around it and pillars along the wall.

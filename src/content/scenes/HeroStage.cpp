@@ -4,6 +4,7 @@
 
 #include "content/characters/Hero.h"
 #include "content/city/Places.h"
+#include "content/scenes/SceneLook.h"
 #include "content/scenes/StageCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -93,19 +94,13 @@ void AddFloor(Scene& scene) {
 }  // namespace
 
 void AddStageLook(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x3C7FE0);
-    look.skyHorizon = Color::Hex(0xD6EEF8);
-    look.skyGround = Color::Hex(0x6B7F5A);
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 40;
-    look.fogEnd = 160;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(45, -40, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF1DC);
-    light.intensity = 1.2f;
-    look.sun = light;
+    ApplyLook(scene, {.skyTop = Color::Hex(0x3C7FE0),
+                      .skyHorizon = Color::Hex(0xD6EEF8),
+                      .skyGround = Color::Hex(0x6B7F5A),
+                      .fogColor = Color::Hex(0xD6EEF8),
+                      .fogStart = 40,
+                      .fogEnd = 160,
+                      .sunTurn = {45, -40, 0}});
 }
 
 void BuildHeroStage(Scene& scene) {

@@ -6,6 +6,7 @@
 #include "content/levels/LevelFlow.h"
 #include "content/levels/LevelFrame.h"
 #include "content/loot/LootTemplates.h"
+#include "content/scenes/SceneLook.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -42,17 +43,10 @@ constexpr float kFinishAhead = 190;
 constexpr Vec3 kGunAt{0, 0.3f, 2.8f};
 
 void SkyAndSun(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Color::Hex(0x3A74C8);
-    look.skyHorizon = Color::Hex(0xCFE3F2);
-    look.skyGround = Color::Hex(0x6F7F62);
-    look.ambientIntensity = 0.55f;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(50, -30, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF1DC);
-    light.intensity = 1.2f;
-    look.sun = light;
+    ApplyLook(scene, {.skyTop = Color::Hex(0x3A74C8),
+                      .skyHorizon = Color::Hex(0xCFE3F2),
+                      .skyGround = Color::Hex(0x6F7F62),
+                      .sunColor = Color::Hex(0xFFF1DC)});
 }
 
 void Floor(Scene& scene) {

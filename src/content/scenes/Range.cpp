@@ -9,6 +9,7 @@
 #include "content/hud/Hud.h"
 #include "content/levels/LevelFrame.h"
 #include "content/levels/LevelPages.h"
+#include "content/scenes/SceneLook.h"
 #include "content/theme/Palette.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
@@ -46,20 +47,14 @@ constexpr Color kWoodColor = Color::Hex(0xC9945A);
 constexpr Color kBurnColor = Color::Hex(0xF2504B);
 
 void AddLook(Scene& scene) {
-    RenderSettings& look = RenderSettings::Current();
-    look.skyTop = Palette::kBlue;
-    look.skyHorizon = Color::Hex(0xD6EEF8);
-    look.skyGround = Palette::kSlate;
-    look.fogColor = look.skyHorizon;
-    look.fogStart = 30;
-    look.fogEnd = 90;
-    Object& sun = scene.CreateObject("Sun");
-    sun.transform.SetRotation(Euler(50, -35, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF1DC);
-    light.intensity = 1.15f;
-    light.shadows = true;
-    look.sun = light;
+    ApplyLook(scene, {.skyTop = Palette::kBlue,
+                      .skyHorizon = Color::Hex(0xD6EEF8),
+                      .skyGround = Palette::kSlate,
+                      .fogColor = Color::Hex(0xD6EEF8),
+                      .fogStart = 30,
+                      .fogEnd = 90,
+                      .sunTurn = {50, -35, 0},
+                      .sunIntensity = 1.15f});
 }
 
 void AddStairs(Scene& scene) {
