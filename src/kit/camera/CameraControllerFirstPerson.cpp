@@ -73,7 +73,7 @@ void CameraController::ReadFirstPersonLook() {
         const float k = AimCamera ? kAimCameraStickDivisor : kStickDivisor;
         GamePadAxis = stick / k;
         mouseDelta = GamePadAxis * kStickLookScale;
-    } else if (Input::HasMouse()) {
+    } else if (Input::HasMouse() && !Input::PointerFreed()) {
         mouseDelta = Input::MouseDelta() / kMouseLookDivisor;
     } else {
         // Scaled below every frame, a kept value would grow without end; with no device the look stands still.

@@ -128,7 +128,8 @@ void CameraController::ReadDesktopLook() {
                        stick.y * currentSensitivityY * (invertY ? -1.0f : 1.0f)};
         mouseX += GamePadAxis.x * kStickLookScale;
         if (!topDown) mouseY += GamePadAxis.y * -kStickLookScale;
-    } else if (Input::HasMouse()) {
+    } else if (Input::HasMouse() && (topDown || !Input::PointerFreed())) {
+        // A freed pointer belongs to a page or to the desktop, not to the view.
         const Vec2 delta = Input::MouseDelta();
         const float dx = invertX ? -delta.x : delta.x;
         const float dy = invertY ? -delta.y : delta.y;

@@ -178,6 +178,20 @@ TEST_F(HeroCamera, MouseLookTurnsThePivotAndClampsThePitch) {
     EXPECT_FLOAT_EQ(rig->mouseY, controller->CameraParameters.tpXLimitMax) << "looking down stops at the limit";
 }
 
+// A page that frees the pointer is being clicked: moving to its buttons must not swing the view behind it.
+TEST_F(HeroCamera, AFreedPointerDoesNotTurnTheView) {
+    Spawn();
+    const Vec2 look{rig->mouseX, rig->mouseY};
+    Cursor::HoldFree();
+    Input::InjectMouseMove(300, -150);
+    Frames(2);
+    Cursor::ReleaseFree();
+    EXPECT_EQ((Vec2{rig->mouseX, rig->mouseY}), look);
+    Input::InjectMouseMove(300, 0);
+    Frames(1);
+    EXPECT_GT(rig->mouseX, look.x) << "the look returns with the pointer";
+}
+
 TEST_F(HeroCamera, WhilePausedByTimeTheLookIsReadButNothingIsPlaced) {
     Spawn();
     const Vec3 pivot = rig->MainCamera()->Position();
