@@ -41,6 +41,11 @@ Vec2 StickValue(const ProjectSettings& settings, int role) {
 void CheckTouchCamera(int& touchId, Vec2& lookDelta, InputCharacter& character, const HudSticks* ui) {
     // Cleared before every read: whatever the camera makes of it, a lost release cannot keep it turning.
     lookDelta = Vec2{0, 0};
+    // A page over the level owns the fingers and the pointer while it is shown: a tap on its buttons is no look.
+    if (Input::PointerFreed()) {
+        touchId = kNoFinger;
+        return;
+    }
     MouseTouchCameraControl(character, lookDelta, ui);
     const float half = HalfWidth();
     bool fingerSeen = false;

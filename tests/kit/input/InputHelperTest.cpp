@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FlagAnimator.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -248,6 +249,21 @@ TEST_F(InputHelperTest, TouchLookFollowsTheRightHalfFingerAndNeverKeepsAStaleDel
     InputHelper::CheckTouchCamera(lookFinger, delta, character, &ui);
     EXPECT_EQ(lookFinger, InputHelper::kNoFinger);
     EXPECT_EQ(delta, Vec2(0, 0));
+}
+
+TEST_F(InputHelperTest, APageHoldingThePointerTakesNoTouchLook) {
+    int lookFinger = InputHelper::kNoFinger;
+    Vec2 delta{0, 0};
+    Touch(3, TouchPhase::Began, 1500, 300);
+    Frame();
+    InputHelper::CheckTouchCamera(lookFinger, delta, character, &ui);
+    Cursor::HoldFree();
+    Touch(3, TouchPhase::Moved, 1650, 375);
+    Frame();
+    InputHelper::CheckTouchCamera(lookFinger, delta, character, &ui);
+    Cursor::ReleaseFree();
+    EXPECT_EQ(delta, Vec2(0, 0));
+    EXPECT_EQ(lookFinger, InputHelper::kNoFinger) << "the finger under the page is let go";
 }
 
 TEST_F(InputHelperTest, MouseLookDragsOnTheRightHalfUnlessTheMouseHoldsTheMoveStick) {
