@@ -14,8 +14,9 @@ using Halvorn::Brask::Scripts::UIManager;
 
 namespace {
 
-/// Below the weapon plate on the top right.
-constexpr Vec2 kMinimapAt{-190, -340};
+/// In the top right corner, above the phone's sprint and jump buttons (in levels the kit's weapon plate that stood
+/// here gives way to the level's weapon panel on the left).
+constexpr Vec2 kMinimapAt{-190, -200};
 constexpr float kMinimapSide = 300;
 constexpr float kRimWidth = 10;
 constexpr int kWayDots = 24;
