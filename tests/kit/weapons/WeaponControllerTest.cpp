@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "kit/camera/CameraPlayerHook.h"
 #include "kit/weapons/DestroyObject.h"
 #include "kit/weapons/Explosion.h"
 #include "kit/weapons/FlyingProjectile.h"
@@ -182,6 +183,32 @@ TEST_F(WeaponControllerTest, ModesToggleAndAimDividesTheScatter) {
     gun.ChangeAttack();
     EXPECT_EQ(gun.A().currentBulletType, WeaponsHelper::kSingleMode) << "one attack with two modes toggles";
     EXPECT_FLOAT_EQ(gun.currentBulletsScatter.x, 0.01f) << "the new mode's scatter, aimed";
+}
+
+/// The game's hero, found by the weapon however deep and hidden it lies; it counts the hides of its follow camera.
+class FollowCameraLog : public CameraPlayerHook {
+public:
+    int hides = 0;
+    Object* EnemyObjInCrosshair() const override { return nullptr; }
+    void ClearEnemyInCrosshair() override {}
+    void FollowWithVirtualCamera(Transform&) override {}
+    void HideVirtualCamera() override { ++hides; }
+};
+
+TEST_F(WeaponControllerTest, LeavingAimHidesTheGamesFollowCamera) {
+    Object& hero = Scenes::Active().CreateObject("Hero");
+    auto& player = Scenes::Active().CreateObject("Body", &hero).Add<FollowCameraLog>();
+    hero.SetActive(false);
+    WeaponController& gun = Gun(Bullets(10));
+    gun.CanUseAimIK = true;
+    gun.isAimEnabled = false;
+    gun.Aim(false, false, false);
+    ASSERT_TRUE(gun.isAimEnabled);
+    EXPECT_EQ(player.hides, 0) << "entering aim leaves it to the game";
+    gun.aimTimeout = true;
+    gun.Aim(false, false, false);
+    ASSERT_FALSE(gun.isAimEnabled);
+    EXPECT_EQ(player.hides, 1);
 }
 
 TEST_F(WeaponControllerTest, AThrownGrenadeFliesAsAProjectileCopyAndTheHeldOneHides) {
