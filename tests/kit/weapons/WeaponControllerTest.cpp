@@ -3,6 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "kit/camera/CameraPlayerHook.h"
+#include "kit/input/ProjectSettings.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 #include "kit/weapons/DestroyObject.h"
 #include "kit/weapons/Explosion.h"
 #include "kit/weapons/FlyingProjectile.h"
@@ -87,6 +89,44 @@ TEST_F(WeaponControllerTest, TheGameGunDecidesFirstAndKitBulletsNeverSpendRounds
         }
         EXPECT_FLOAT_EQ(gun.A().curAmmo, gun.A().maxAmmo);
         DestroyImmediate(gun.Owner());
+    }
+}
+
+TEST_F(WeaponControllerTest, AnAutomaticWeaponFiresAtAKitEnemyInReachThatItMayHurtAsTheViewAllows) {
+    using CameraType = CharacterHelper::CameraType;
+    struct Case {
+        CameraType camera;
+        bool aimed;
+        float reach;
+        bool protectedBot;
+        bool fires;
+    };
+    const Case cases[] = {
+        {CameraType::FirstPerson, false, 50, false, true}, {CameraType::ThirdPerson, false, 50, false, false},
+        {CameraType::ThirdPerson, true, 50, false, true},  {CameraType::FirstPerson, true, 3, false, false},
+        {CameraType::FirstPerson, true, 50, true, false},
+    };
+    ProjectSettings settings;
+    shooter->projectSettings = &settings;
+    for (const Case& c : cases) {
+        Object& root = Scenes::Active().CreateObject("Enemy");
+        auto& enemy = root.Add<EnemyLog>();
+        Zone(root, {0, 1.5f, 5}, {1, 1, 1}, BodyPartCollider::BodyPart::Body, 1);
+        enemy.multiplayerBot = c.protectedBot;
+        shooter->canKillOthers =
+            c.protectedBot ? MultiplayerHelper::CanKillOthers::NoOne : MultiplayerHelper::CanKillOthers::Everyone;
+        shooter->TypeOfCamera = c.camera;
+        WeaponController& gun = Gun(Bullets(10));
+        gun.A().autoAttack = true;
+        gun.A().attackDistance = c.reach;
+        gun.isAimEnabled = c.aimed;
+        gun.rateOfAttackTimer = 1;
+        Physics::SyncTransforms();
+        gun.CheckButtons();
+        EXPECT_EQ(gun.rateOfAttackTimer == 0, c.fires)
+            << int(c.camera) << " aimed " << c.aimed << " reach " << c.reach << " bot " << c.protectedBot;
+        DestroyImmediate(gun.Owner());
+        DestroyImmediate(root);
     }
 }
 
