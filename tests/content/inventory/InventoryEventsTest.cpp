@@ -1,6 +1,10 @@
 #include "InventoryScene.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "kit/hud/UIManager.h"
 #include "kit/items/ShellControll.h"
 
 namespace Wavebreak::InventoryTests {
@@ -68,6 +72,34 @@ TEST_F(InventoryEvents, InThePlacementToolsTheHandLayersFollowThePoseBeingEdited
             EXPECT_FALSE(weapon.hasCrouchIKChanged);
         }
     }
+}
+
+TEST_F(InventoryEvents, TheCrosshairTakesTheAttacksPartsAndFromAboveTheCursor) {
+    Template("Rifle");
+    Spawn({{{"Rifle"}}});
+    UntilReady();
+    auto& ui = dynamic_cast<Kit::UIManager&>(*controller->UIManager).CharacterUI;
+    ASSERT_TRUE(ui.topCrosshairPart && ui.middleCrosshairPart);
+    auto& outline = ui.middleCrosshairPart->Owner().Add<Engine::Outline>();
+    outline.SetEnabled(false);
+    Kit::WeaponsHelper::Attack& attack = inventory->WeaponController->A();
+    const auto picture = [](Engine::Color colour) {
+        return Engine::Sprite(Engine::Texture::FromPixels(Engine::Pixels::Filled(2, 2, colour)));
+    };
+    attack.CrosshairSize = 40;
+    attack.UpPart = picture(Engine::kWhite);
+    attack.MiddlePart = picture(Engine::kBlack);
+    inventory->SetCrosshair();
+    EXPECT_EQ(ui.topCrosshairPart->Get<Engine::UiRect>()->size, Engine::Vec2(40, 40));
+    EXPECT_EQ(ui.topCrosshairPart->sprite, attack.UpPart);
+    EXPECT_FALSE(ui.bottomCrosshairPart->sprite) << "an unset part shows no picture";
+    EXPECT_EQ(ui.middleCrosshairPart->sprite, attack.MiddlePart);
+    EXPECT_TRUE(outline.Enabled());
+    controller->TypeOfCamera = Kit::CharacterHelper::CameraType::TopDown;
+    controller->CameraParameters.CursorImage = picture(Engine::kWhite);
+    inventory->SetCrosshair();
+    EXPECT_EQ(ui.middleCrosshairPart->Get<Engine::UiRect>()->size, Engine::Vec2(70, 70));
+    EXPECT_EQ(ui.middleCrosshairPart->sprite, controller->CameraParameters.CursorImage);
 }
 
 }  // namespace
