@@ -114,8 +114,9 @@ void WeaponController::AimInput() {
             break;
         case Interaction::Hold: hold(padHeld || KeyHeld(style, Action::Aim)); break;
         case Interaction::HoldOnGamepads:
+            // The key toggles; the pad holds, so letting it go drops an aim it raised.
             if (KeyDown(style, Action::Aim)) toggle();
-            if (padHeld) hold(true);
+            hold(padHeld);
             break;
     }
 }

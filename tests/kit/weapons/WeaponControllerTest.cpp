@@ -1,8 +1,10 @@
 #include "WeaponFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "kit/camera/CameraPlayerHook.h"
+#include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
 #include "kit/multiplayer/MultiplayerHelper.h"
 #include "kit/weapons/DestroyObject.h"
@@ -128,6 +130,43 @@ TEST_F(WeaponControllerTest, AnAutomaticWeaponFiresAtAKitEnemyInReachThatItMayHu
         DestroyImmediate(gun.Owner());
         DestroyImmediate(root);
     }
+}
+
+TEST_F(WeaponControllerTest, OnGamepadsTheHeldPadAimsUntilReleasedAndTheKeyToggles) {
+    using InputActions::Action;
+    ProjectSettings settings;
+    settings.aimButtonInteraction = ProjectSettings::AimButtonInteraction::HoldOnGamepads;
+    settings.keyboardButtonsInProjectSettings[InputActions::KeyboardSlot(Action::Aim)] = InputHelper::KeyboardCodes::Q;
+    settings.gamepadButtonsInProjectSettings[InputActions::GamepadSlot(Action::Aim)] =
+        InputHelper::GamepadButtons::SouthButton;
+    shooter->projectSettings = &settings;
+    Input input;
+    Input::SetDevices(true, true, true);
+    Input::InjectPadPresence(true);
+    Frames(1);
+    InputHelper::InitializeKeyboardAndMouseButtons(settings);
+    InputHelper::InitializeGamepadButtons(settings);
+    WeaponController& gun = Gun(Bullets(10));
+    gun.CanUseAimIK = true;
+    gun.isAimEnabled = false;
+    const auto frame = [&](std::string_view pad, float value) {
+        if (!pad.empty()) Input::InjectPad(pad, value);
+        Frames(1);
+        gun.aimTimeout = true;  // no hand transition runs here to hold the next toggle back
+        gun.CheckButtons();
+    };
+    frame("A", 1);
+    EXPECT_TRUE(gun.isAimEnabled) << "holding the pad aims";
+    frame("", 0);
+    EXPECT_TRUE(gun.isAimEnabled);
+    frame("A", 0);
+    EXPECT_FALSE(gun.isAimEnabled) << "letting it go drops that aim";
+    Input::InjectKey(Key::Q, true);
+    frame("", 0);
+    Input::InjectKey(Key::Q, false);
+    frame("", 0);
+    EXPECT_TRUE(gun.isAimEnabled) << "the key's aim stays without the pad";
+    Input::InjectPadPresence(false);
 }
 
 TEST_F(WeaponControllerTest, AnEmptyKitMagazineClicksOncePerPressAndBlocksTheAttack) {
