@@ -140,6 +140,8 @@ public:
     std::vector<Ref<Object>> itemsAppearingAfterDeath;
     std::vector<std::shared_ptr<Texture>> BloodHoles{nullptr};
     std::vector<Ref<Object>> additionalHitEffects;
+    /// The blood decals the kit's bullets left on this enemy.
+    std::vector<Ref<Object>> bloodMarkersOnBody;
 
     // Sound.
     Ref<AudioSource> FeetAudioSource, audioSource;

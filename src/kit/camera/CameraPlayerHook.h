@@ -21,6 +21,8 @@ public:
     virtual void ClearEnemyInCrosshair() = 0;
     /// Aims the game's follow camera at `target` and shows it.
     virtual void FollowWithVirtualCamera(Transform& target) = 0;
+    /// Hides the follow camera, handing the view back to the rig; the weapon does so as it leaves aim.
+    virtual void HideVirtualCamera() = 0;
 };
 
 }  // namespace Halvorn::Brask::Scripts

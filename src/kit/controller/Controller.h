@@ -80,6 +80,9 @@ public:
     std::vector<Ref<Object>> BodyParts = std::vector<Ref<Object>>(kBodyPartCount);
     Ref<Object> DirectionObject;
     Ref<Object> handDirectionObject;
+    /// Blood decal pictures for bullets that hit this character, and effects the kit's shots spawn at their hits.
+    std::vector<std::shared_ptr<Texture>> BloodHoles{nullptr};
+    std::vector<Ref<Object>> additionalHitEffects;
     std::vector<std::shared_ptr<const AudioClip>> damageSounds;
     /// Minimap blip pictures: this character's, a remote one's, and a dead one's.
     std::shared_ptr<Texture> blipMainTexture, blipMultiplayerTexture, blipDeathTexture;

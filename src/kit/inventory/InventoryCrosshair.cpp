@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/effects/MotionBlur.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "kit/controller/Controller.h"
@@ -39,6 +40,8 @@ void InventoryManager::SetCrosshair() {
     Part(ui.bottomCrosshairPart, size, &attack->DownPart);
     Part(ui.leftCrosshairPart, size, &attack->LeftPart);
     Part(ui.rightCrosshairPart, size, &attack->RightPart);
+    if (ui.middleCrosshairPart)
+        if (auto* outline = ui.middleCrosshairPart->Get<Outline>()) outline->SetEnabled(true);
     const bool fromAbove = Controller->TypeOfCamera == CameraType::TopDown ||
                            (Controller->TypeOfCamera == CameraType::ThirdPerson && Controller->emulateTDModeLikeTP);
     if (!fromAbove) {

@@ -6,7 +6,6 @@
 #include "kit/controller/Controller.h"
 #include "kit/inventory/InventoryManager.h"
 #include "kit/weapons/DestroyObject.h"
-#include "kit/weapons/Spawn.h"
 #include "kit/weapons/WeaponController.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -71,11 +70,7 @@ void InventoryManager::DropMagazine() {
 }
 
 void InventoryManager::SpawnShell() {
-    const WeaponsHelper::Attack* attack = Attack();
-    if (!attack || !attack->Shell || !attack->ShellPoint) return;
-    const Transform& point = attack->ShellPoint->transform;
-    Object& shell = Spawn::Copy(*attack->Shell, point.Position(), point.LocalRotation());
-    Helper::ChangeLayersRecursively(shell.transform, Helper::kCharacterLayer);
+    if (Attack()) WeaponController->EjectShell();
 }
 
 void InventoryManager::PlayAttackSound() {

@@ -42,9 +42,14 @@ void InventoryManager::OnAnimatorIK(int layer) {
         InventoryLinks::FingersRotate(nullptr, *anim, "Null");
         return;
     }
-    if (firstPass) {
+    if (firstPass)
         InventoryLinks::FingersRotate(weapon->isReloadEnabled ? nullptr : weapon, *anim,
                                       weapon->isReloadEnabled ? "Null" : "Weapon");
+    if (weapon->ActiveDebug) {
+        PlacementToolsIK();
+        return;
+    }
+    if (firstPass) {
         AdvanceHandWeight();
         if (!Controller->isRemoteCharacter) SetLayerWeights();
     }
@@ -129,9 +134,9 @@ void InventoryManager::EaseHandLayerWithoutIK(bool aims) {
 
 void InventoryManager::PlaceHandsAndHead(int layer) {
     Scripts::WeaponController& weapon = *WeaponController;
-    // The layer whose pose the hands are solved on: the hand layer, or the upper body in first person.
-    const int handsLayer = Controller->TypeOfCamera == CameraType::FirstPerson ? 1 : 2;
-    if (layer != handsLayer || !weapon.CanUseIK || !hasWeaponTaken || !InventoryLinks::HandsIKReady(weapon)) return;
+    if (layer != Controller->currentAnimatorLayer || !weapon.CanUseIK || !hasWeaponTaken ||
+        !InventoryLinks::HandsIKReady(weapon))
+        return;
     InventoryLinks::HandsIK(*Controller, weapon, *this, currentIKWeight);
     Animator& anim = *Controller->GetAnimator();
     const WeaponsHelper::Attack* attack = Attack();

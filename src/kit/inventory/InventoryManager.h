@@ -244,6 +244,8 @@ private:
     void SetLayerWeights();
     void EaseHandLayerWithoutIK(bool aims);
     void PlaceHandsAndHead(int layer);
+    /// In the placement tools, the hands on the markers of the pose being edited instead of the weight and blends.
+    void PlacementToolsIK();
     // Frame.
     void FrameInputs();
     void FistInputs();

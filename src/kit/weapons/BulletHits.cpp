@@ -29,6 +29,7 @@ constexpr float kGrazingAngle = 70;
 constexpr float kProbeReach = 1.1f;
 constexpr float kShortVector = 1e-5f;
 constexpr float kPercent = 100;
+constexpr float kBloodDepth = 0.15f, kBloodAim = 2;
 
 uint32_t KitMask() {
     return static_cast<uint32_t>(Helper::LayerMask());
@@ -38,19 +39,49 @@ Vec3 Unit(Vec3 v) {
     return Length(v) < kShortVector ? Vec3{0, 0, 0} : Normalized(v);
 }
 
-void DamageThroughZone(const BodyPartCollider& zone, WeaponController& weapon) {
+/// Where blood goes: a little under the skin, turned as a ray from the hit would see it.
+Vec3 BloodPoint(Vec3 point, Vec3 normal) {
+    return point - normal * kBloodDepth;
+}
+Quat BloodTurn(Vec3 point, Vec3 normal) {
+    return LookRotation(point - normal * kBloodAim);
+}
+
+/// Damages the zone's owner when the shooter may; returns the blood pictures of whoever was hit, none when
+/// nobody could be.
+const Textures* DamageThroughZone(const BodyPartCollider& zone, Object& target, Vec3 point, Vec3 normal,
+                                  WeaponController& weapon) {
     const int damage = ZoneDamage(zone.damageMultiplayer, weapon.A().weapon_damage);
     const char* kind = zone.bodyPart == BodyPartCollider::BodyPart::Head ? "headshot" : "bullet";
     const Controller* shooter = weapon.Controller.Get();
     if (AIController* enemy = zone.aiController.Get()) {
-        if (shooter && !MultiplayerHelper::CanDamageInMultiplayer(*shooter, *enemy)) return;
+        if (shooter && !MultiplayerHelper::CanDamageInMultiplayer(*shooter, *enemy)) return nullptr;
         if (!enemy->multiplayerBot) enemy->PlayDamageAnimation();
         const int attackerId = weapon.Controller ? weapon.Controller->Owner().InstanceId() : 0;
         enemy->Damage(static_cast<float>(damage), kind, {attackerId, "instanceID"});
-    } else if (Controller* character = zone.controller.Get()) {
-        if (shooter && !MultiplayerHelper::CanDamageInMultiplayer(*shooter, *character)) return;
-        if (!weapon.isMultiplayerWeapon) character->Damage(static_cast<float>(damage), kind, {});
+        if (enemy->bloodProjector)
+            CreateBlood(*enemy, enemy->bloodProjector.Get(), BloodPoint(point, normal), BloodTurn(point, normal),
+                        &target.transform, enemy->BloodHoles);
+        InstantiateAdditionalBloodEffects(enemy->additionalHitEffects, point, LookRotation(normal), nullptr);
+        return &enemy->BloodHoles;
     }
+    if (Controller* character = zone.controller.Get()) {
+        if (shooter && !MultiplayerHelper::CanDamageInMultiplayer(*shooter, *character)) return nullptr;
+        if (!weapon.isMultiplayerWeapon) character->Damage(static_cast<float>(damage), kind, {});
+        return &character->BloodHoles;
+    }
+    return nullptr;
+}
+
+/// The shooter's own blood decal on what was hit, and its own hit effects.
+void BleedAt(WeaponController& weapon, Object& target, Vec3 point, Vec3 normal, const Textures& holes) {
+    const WeaponInventory* inventory = weapon.InventoryPeer();
+    const Object* projector = inventory ? inventory->BloodProjector() : nullptr;
+    if (!projector) return;
+    CreateBlood(projector, BloodPoint(point, normal), BloodTurn(point, normal), &target.transform, holes);
+    if (weapon.Controller)
+        InstantiateAdditionalBloodEffects(weapon.Controller->additionalHitEffects, point, LookRotation(normal),
+                                          nullptr);
 }
 
 /// Sparks and a decal, unless a recent spark lies too close.
@@ -113,7 +144,10 @@ void CheckBulletRaycast(Collider& collider, Vec3 point, Vec3 normal, WeaponContr
 void CheckBulletRaycast(Object* target, Vec3 hitPoint, Vec3 hitNormal, WeaponController& weaponController,
                         bool isPenetration, bool isRicochet) {
     if (!target) return;
-    if (auto* zone = target->Get<BodyPartCollider>()) DamageThroughZone(*zone, weaponController);
+    if (auto* zone = target->Get<BodyPartCollider>()) {
+        const Textures* holes = DamageThroughZone(*zone, *target, hitPoint, hitNormal, weaponController);
+        BleedAt(weaponController, *target, hitPoint, hitNormal, holes ? *holes : Textures{});
+    }
     if (auto* projectile = target->Get<FlyingProjectile>();
         projectile && !projectile->isTracer && !projectile->isBullet)
         projectile->Explosion();

@@ -54,6 +54,9 @@ void CreateHitPoint(const Surface& surface, Vec3 position, const Quat& rotation,
 /// With no holes, nothing and null; otherwise a copy of the decal template wearing one of them at random.
 Object* CreateBlood(const Object* bloodProjector, Vec3 position, const Quat& rotation, Transform* parent,
                     const Textures& bloodHoles);
+/// The same on a kit enemy, which keeps the decal among its blood markers.
+Object* CreateBlood(AIController& aiController, const Object* bloodProjector, Vec3 position, const Quat& rotation,
+                    Transform* parent, const Textures& bloodHoles);
 void InstantiateAdditionalBloodEffects(const std::vector<Ref<Object>>& effects, Vec3 position, const Quat& rotation,
                                        Transform* parent);
 

@@ -66,6 +66,13 @@ Object* CreateBlood(const Object* bloodProjector, Vec3 position, const Quat& rot
     return &blood;
 }
 
+Object* CreateBlood(AIController& aiController, const Object* bloodProjector, Vec3 position, const Quat& rotation,
+                    Transform* parent, const Textures& bloodHoles) {
+    Object* blood = CreateBlood(bloodProjector, position, rotation, parent, bloodHoles);
+    if (blood) aiController.bloodMarkersOnBody.emplace_back(blood);
+    return blood;
+}
+
 void InstantiateAdditionalBloodEffects(const std::vector<Ref<Object>>& effects, Vec3 position, const Quat& rotation,
                                        Transform* parent) {
     if (effects.empty()) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "kit/Helper.h"
+#include "kit/camera/CameraPlayerHook.h"
 #include "kit/controller/Controller.h"
 #include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
@@ -68,6 +69,9 @@ void WeaponController::Aim(bool instantly, bool /*notSendToMultiplayer*/, bool /
             currentBulletsScatter /= kAimedScatterDivisor;
         aimTimeout = false;
     }
+    // The game's follow camera framed an enemy held in the aim; out of aim the rig has the view again.
+    if (leaving)
+        if (auto* player = Owner().OwnerScene().FindAnyOf<CameraPlayerHook>(true)) player->HideVirtualCamera();
     isAimEnabled = !leaving;
     if (!leaving && switchToFpCamera && thirdPerson && !Controller->emulateTDModeLikeTP && !isMultiplayerWeapon &&
         !instantly && camera)

@@ -67,8 +67,12 @@ void WeaponController::SpawnMuzzleFlash(Object& spawnPoint) {
 }
 
 void WeaponController::SpawnShell() {
+    if (A().spawnShellsImmediately) EjectShell();
+}
+
+void WeaponController::EjectShell() {
     const auto& attack = A();
-    if (!attack.Shell || !attack.ShellPoint || !attack.spawnShellsImmediately) return;
+    if (!attack.Shell || !attack.ShellPoint) return;
     const Transform& point = attack.ShellPoint->transform;
     Object& shell = Spawn::Copy(*attack.Shell, point.Position(), point.LocalRotation());
     Helper::ChangeLayersRecursively(shell.transform, kCharacterLayer);

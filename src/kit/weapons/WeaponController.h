@@ -156,6 +156,8 @@ public:
     void FireAttackOff();
     void ThrowGrenade(bool fullBody);
     void LaunchGrenade();
+    /// One spent shell out of the attack's shell point, falling on its own; nothing without shell or point.
+    void EjectShell();
     /// The launch velocity of a launched or thrown grenade from `start`.
     Vec3 LaunchVelocity(Vec3 start, bool handGrenade) const;
 

@@ -5,6 +5,7 @@
 #include "kit/controller/Controller.h"
 #include "kit/input/InputHelper.h"
 #include "kit/input/ProjectSettings.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 #include "kit/weapons/WeaponController.h"
 #include "kit/weapons/WeaponPeers.h"
 
@@ -113,8 +114,9 @@ void WeaponController::AimInput() {
             break;
         case Interaction::Hold: hold(padHeld || KeyHeld(style, Action::Aim)); break;
         case Interaction::HoldOnGamepads:
+            // The key toggles; the pad holds, so letting it go drops an aim it raised.
             if (KeyDown(style, Action::Aim)) toggle();
-            if (padHeld) hold(true);
+            hold(padHeld);
             break;
     }
 }
@@ -127,7 +129,10 @@ bool WeaponController::AutoTargetInReach() const {
     if (!Physics::Raycast(from->transform.Position(), from->transform.Forward(), target, kAutoAttackRay,
                           static_cast<uint32_t>(Helper::LayerMask())))
         return false;
-    if (!target.GetObject()->Root().Get<AIController>() || target.distance > A().attackDistance) return false;
+    const AIController* enemy = target.GetObject()->Root().Get<AIController>();
+    if (!enemy || !MultiplayerHelper::CanDamageInMultiplayer(*Controller, *enemy) ||
+        target.distance > A().attackDistance)
+        return false;
     switch (Controller->TypeOfCamera) {
         case CameraType::TopDown: return true;
         case CameraType::ThirdPerson: return isAimEnabled;

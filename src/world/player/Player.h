@@ -98,6 +98,7 @@ public:
     void TitanAimDisable();
     void ClearEnemyInCrosshair() override { enemyObjInCrosshair = nullptr; }
     void FollowWithVirtualCamera(Transform& target) override;
+    void HideVirtualCamera() override;
 
     // Weapon pick-up, the weapon panel and the hand layer.
     /// The hero stands in a weapon's pick-up trigger; the first touch of each weapon adds two magazines.

@@ -52,7 +52,7 @@ void Player::HandleAim() {
     }
     if (enemyObjInCrosshair) {
         enemyObjInCrosshair = nullptr;
-        if (VirtualCamera) VirtualCamera->Owner().SetActive(false);
+        HideVirtualCamera();
     }
     RestoreTitanView();
 }
@@ -106,6 +106,10 @@ void Player::FollowWithVirtualCamera(Transform& target) {
     if (!VirtualCamera) return;
     VirtualCamera->lookAt = &target.Owner();
     VirtualCamera->Owner().SetActive(true);
+}
+
+void Player::HideVirtualCamera() {
+    if (VirtualCamera) VirtualCamera->Owner().SetActive(false);
 }
 
 void Player::TitanAimEnable() {

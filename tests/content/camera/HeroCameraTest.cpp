@@ -212,6 +212,7 @@ public:
     Object* EnemyObjInCrosshair() const override { return enemy; }
     void ClearEnemyInCrosshair() override { enemy = nullptr; }
     void FollowWithVirtualCamera(Transform& target) override { followed = &target; }
+    void HideVirtualCamera() override { followed = nullptr; }
 };
 
 TEST_F(HeroCamera, AnEnemyHeldByTheGameDrawsTheBodyAimUntilTheLookTurns) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -62,6 +63,47 @@ TEST_F(BulletHitsTest, ARayHitDamagesThroughTheZoneItMeets) {
     Physics::SyncTransforms();
     Fire(gun);
     EXPECT_FLOAT_EQ(target.health, 70) << "a kit character takes the same damage";
+}
+
+TEST_F(BulletHitsTest, AHitOnAnEnemyLeavesItsBloodAndTheShootersAndAHitOnAWallNone) {
+    WeaponController& gun = Gun(Bullets(15));
+    Inventory(gun).blood = &Template("Shooter blood");
+    shooter->additionalHitEffects = {&Template("Shooter spray")};
+    EnemyLog& enemy = Enemy({0, 1.5f, 5});
+    enemy.bloodProjector = &Template("Enemy blood");
+    enemy.additionalHitEffects = {&Template("Enemy spray")};
+    Object& wall = Box("Wall", {0, 1.5f, 20}, {4, 4, 1});
+    Physics::SyncTransforms();
+    const auto count = [](const std::vector<Object*>& objects, std::string_view name) {
+        return std::count_if(objects.begin(), objects.end(),
+                             [name](const Object* o) { return o->name == std::string(name) + "(Clone)"; });
+    };
+    const auto children = [](const Object& parent) {
+        std::vector<Object*> all;
+        for (const auto& child : parent.Children()) all.push_back(child.get());
+        return all;
+    };
+    Fire(gun);
+    Object& zone = enemy.Owner().Child(0);
+    // Blood decals sit on the zone that was hit; the hit effects stand free.
+    EXPECT_EQ(count(children(zone), "Enemy blood"), 1);
+    EXPECT_EQ(count(children(zone), "Shooter blood"), 1);
+    ASSERT_EQ(enemy.bloodMarkersOnBody.size(), 1u);
+    EXPECT_EQ(enemy.bloodMarkersOnBody[0]->Parent(), &zone);
+    EXPECT_EQ(count(Scenes::Active().Roots(), "Enemy spray"), 1);
+    EXPECT_EQ(count(Scenes::Active().Roots(), "Shooter spray"), 1);
+    // An enemy without blood pictures gets no decal of the shooter's either.
+    DestroyImmediate(enemy.Owner());
+    EnemyLog& bloodless = Enemy({0, 1.5f, 5});
+    bloodless.BloodHoles.clear();
+    Physics::SyncTransforms();
+    Fire(gun);
+    EXPECT_EQ(count(children(bloodless.Owner().Child(0)), "Shooter blood"), 0);
+    DestroyImmediate(bloodless.Owner());
+    Physics::SyncTransforms();
+    Fire(gun);
+    EXPECT_EQ(count(children(wall), "Shooter blood"), 0);
+    EXPECT_EQ(count(Scenes::Active().Roots(), "Shooter spray"), 2) << "only the two zone hits spray";
 }
 
 TEST_F(BulletHitsTest, AShotMissingEverythingStillEndsAheadOfTheMuzzle) {

@@ -1,7 +1,12 @@
 #include "WeaponFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "kit/camera/CameraPlayerHook.h"
+#include "kit/input/InputHelper.h"
+#include "kit/input/ProjectSettings.h"
+#include "kit/multiplayer/MultiplayerHelper.h"
 #include "kit/weapons/DestroyObject.h"
 #include "kit/weapons/Explosion.h"
 #include "kit/weapons/FlyingProjectile.h"
@@ -87,6 +92,81 @@ TEST_F(WeaponControllerTest, TheGameGunDecidesFirstAndKitBulletsNeverSpendRounds
         EXPECT_FLOAT_EQ(gun.A().curAmmo, gun.A().maxAmmo);
         DestroyImmediate(gun.Owner());
     }
+}
+
+TEST_F(WeaponControllerTest, AnAutomaticWeaponFiresAtAKitEnemyInReachThatItMayHurtAsTheViewAllows) {
+    using CameraType = CharacterHelper::CameraType;
+    struct Case {
+        CameraType camera;
+        bool aimed;
+        float reach;
+        bool protectedBot;
+        bool fires;
+    };
+    const Case cases[] = {
+        {CameraType::FirstPerson, false, 50, false, true}, {CameraType::ThirdPerson, false, 50, false, false},
+        {CameraType::ThirdPerson, true, 50, false, true},  {CameraType::FirstPerson, true, 3, false, false},
+        {CameraType::FirstPerson, true, 50, true, false},
+    };
+    ProjectSettings settings;
+    shooter->projectSettings = &settings;
+    for (const Case& c : cases) {
+        Object& root = Scenes::Active().CreateObject("Enemy");
+        auto& enemy = root.Add<EnemyLog>();
+        Zone(root, {0, 1.5f, 5}, {1, 1, 1}, BodyPartCollider::BodyPart::Body, 1);
+        enemy.multiplayerBot = c.protectedBot;
+        shooter->canKillOthers =
+            c.protectedBot ? MultiplayerHelper::CanKillOthers::NoOne : MultiplayerHelper::CanKillOthers::Everyone;
+        shooter->TypeOfCamera = c.camera;
+        WeaponController& gun = Gun(Bullets(10));
+        gun.A().autoAttack = true;
+        gun.A().attackDistance = c.reach;
+        gun.isAimEnabled = c.aimed;
+        gun.rateOfAttackTimer = 1;
+        Physics::SyncTransforms();
+        gun.CheckButtons();
+        EXPECT_EQ(gun.rateOfAttackTimer == 0, c.fires)
+            << int(c.camera) << " aimed " << c.aimed << " reach " << c.reach << " bot " << c.protectedBot;
+        DestroyImmediate(gun.Owner());
+        DestroyImmediate(root);
+    }
+}
+
+TEST_F(WeaponControllerTest, OnGamepadsTheHeldPadAimsUntilReleasedAndTheKeyToggles) {
+    using InputActions::Action;
+    ProjectSettings settings;
+    settings.aimButtonInteraction = ProjectSettings::AimButtonInteraction::HoldOnGamepads;
+    settings.keyboardButtonsInProjectSettings[InputActions::KeyboardSlot(Action::Aim)] = InputHelper::KeyboardCodes::Q;
+    settings.gamepadButtonsInProjectSettings[InputActions::GamepadSlot(Action::Aim)] =
+        InputHelper::GamepadButtons::SouthButton;
+    shooter->projectSettings = &settings;
+    Input input;
+    Input::SetDevices(true, true, true);
+    Input::InjectPadPresence(true);
+    Frames(1);
+    InputHelper::InitializeKeyboardAndMouseButtons(settings);
+    InputHelper::InitializeGamepadButtons(settings);
+    WeaponController& gun = Gun(Bullets(10));
+    gun.CanUseAimIK = true;
+    gun.isAimEnabled = false;
+    const auto frame = [&](std::string_view pad, float value) {
+        if (!pad.empty()) Input::InjectPad(pad, value);
+        Frames(1);
+        gun.aimTimeout = true;  // no hand transition runs here to hold the next toggle back
+        gun.CheckButtons();
+    };
+    frame("A", 1);
+    EXPECT_TRUE(gun.isAimEnabled) << "holding the pad aims";
+    frame("", 0);
+    EXPECT_TRUE(gun.isAimEnabled);
+    frame("A", 0);
+    EXPECT_FALSE(gun.isAimEnabled) << "letting it go drops that aim";
+    Input::InjectKey(Key::Q, true);
+    frame("", 0);
+    Input::InjectKey(Key::Q, false);
+    frame("", 0);
+    EXPECT_TRUE(gun.isAimEnabled) << "the key's aim stays without the pad";
+    Input::InjectPadPresence(false);
 }
 
 TEST_F(WeaponControllerTest, AnEmptyKitMagazineClicksOncePerPressAndBlocksTheAttack) {
@@ -182,6 +262,32 @@ TEST_F(WeaponControllerTest, ModesToggleAndAimDividesTheScatter) {
     gun.ChangeAttack();
     EXPECT_EQ(gun.A().currentBulletType, WeaponsHelper::kSingleMode) << "one attack with two modes toggles";
     EXPECT_FLOAT_EQ(gun.currentBulletsScatter.x, 0.01f) << "the new mode's scatter, aimed";
+}
+
+/// The game's hero, found by the weapon however deep and hidden it lies; it counts the hides of its follow camera.
+class FollowCameraLog : public CameraPlayerHook {
+public:
+    int hides = 0;
+    Object* EnemyObjInCrosshair() const override { return nullptr; }
+    void ClearEnemyInCrosshair() override {}
+    void FollowWithVirtualCamera(Transform&) override {}
+    void HideVirtualCamera() override { ++hides; }
+};
+
+TEST_F(WeaponControllerTest, LeavingAimHidesTheGamesFollowCamera) {
+    Object& hero = Scenes::Active().CreateObject("Hero");
+    auto& player = Scenes::Active().CreateObject("Body", &hero).Add<FollowCameraLog>();
+    hero.SetActive(false);
+    WeaponController& gun = Gun(Bullets(10));
+    gun.CanUseAimIK = true;
+    gun.isAimEnabled = false;
+    gun.Aim(false, false, false);
+    ASSERT_TRUE(gun.isAimEnabled);
+    EXPECT_EQ(player.hides, 0) << "entering aim leaves it to the game";
+    gun.aimTimeout = true;
+    gun.Aim(false, false, false);
+    ASSERT_FALSE(gun.isAimEnabled);
+    EXPECT_EQ(player.hides, 1);
 }
 
 TEST_F(WeaponControllerTest, AThrownGrenadeFliesAsAProjectileCopyAndTheHeldOneHides) {

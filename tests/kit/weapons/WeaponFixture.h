@@ -36,11 +36,12 @@ public:
 class InventoryLog : public CharacterInventory, public WeaponInventory {
 public:
     Ref<WeaponController> held;
+    Ref<Object> blood;
     std::vector<std::string> parents;
     int grenadesTaken = 0;
     bool PickUpTooltipEnabled() const override { return false; }
     WeaponController* CurrentWeaponController() const override { return held.Get(); }
-    Object* BloodProjector() const override { return nullptr; }
+    Object* BloodProjector() const override { return blood.Get(); }
     void SetCrosshair() override {}
     void SetWeaponAnimations(bool, CharacterHelper::CameraType) override {}
     void ChangeParent(std::string_view where) override { parents.emplace_back(where); }
