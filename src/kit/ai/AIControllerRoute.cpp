@@ -14,6 +14,7 @@
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/MovementBehavior.h"
+#include "kit/controller/StepSounds.h"
 #include "kit/weapons/Surface.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -212,11 +213,7 @@ void AIController::PlayStepSound(float volume) {
     const Surface* surface = ground ? ground->Get<Surface>() : nullptr;
     if (!surface || !surface->EnemyFootstepsSounds || surface->EnemyFootstepsSounds->empty() || !FeetAudioSource)
         return;
-    const auto& sets = *surface->EnemyFootstepsSounds;
-    const auto& steps = sets[std::clamp(enemyType, 0, static_cast<int>(sets.size()) - 1)].FootstepsAudios;
-    if (steps.empty()) return;
-    const auto& clip = steps[Random::Range(0, static_cast<int>(steps.size()))];
-    if (clip) FeetAudioSource->PlayOneShot(clip, std::min(volume, 1.0f));
+    CharacterHelper::PlayStepSound(surface, *FeetAudioSource, enemyType, volume, "enemy");
 }
 
 }  // namespace Halvorn::Brask::Scripts
