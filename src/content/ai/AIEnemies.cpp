@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/ai/AIClips.h"
+#include "content/ai/AISounds.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/theme/Palette.h"
@@ -253,6 +254,15 @@ void AddStatsCanvas(Object& root, AIController& enemy, float height) {
     enemy.attentionStatusMainObject = &alert.Parent().Owner();
 }
 
+/// The footsteps' own voice at the ground, apart from the body's voice that carries the attacks and the hurts.
+void AddFeet(Object& root, AIController& enemy) {
+    Object& feet = root.OwnerScene().CreateObject("Feet", &root);
+    AudioSource& steps = feet.Add<AudioSource>();
+    steps.playOnEnable = false;
+    steps.spatialBlend = 1;
+    enemy.FeetAudioSource = &steps;
+}
+
 void AddEyes(Object& root, AIController& enemy, float height) {
     Object& eyes = root.OwnerScene().CreateObject("Eyes", &root);
     eyes.transform.SetLocalPosition({0, height * kEyeHeight, 0.1f});
@@ -303,9 +313,11 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
         case Attack::Fire: ArmWithFlame(root, enemy, steel); break;
         case Attack::Melee: ArmForMelee(root, enemy, rig); break;
     }
+    attack.AttackAudio = AIAttackSound(design.attack);
     AudioSource& voice = root.Add<AudioSource>();
     voice.playOnEnable = false;
     voice.spatialBlend = 1;
+    AddFeet(root, enemy);
     return enemy;
 }
 

@@ -5,6 +5,7 @@
 #include "content/ai/AIEnemies.h"
 #include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
+#include "content/scenes/Range.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -68,6 +69,7 @@ Object& Block(Object& parent, Vec3 centre, Vec3 size, uint32_t color) {
     block.transform.SetPosition(centre);
     block.Add<BoxCollider>(size);
     block.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Box(size, {.color = Color::Hex(color)})), Matte());
+    AddRangeSurface(block, RangeLayout::kStoneKind);
     return block;
 }
 

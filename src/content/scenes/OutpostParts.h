@@ -21,7 +21,8 @@ namespace Wavebreak::OutpostParts {
 
 /// Names the layers the kit's AI and character rely on, where the project has not named them yet.
 void DefineKitLayers();
-/// A solid box whose centre is `centre`, under `parent` (a zone gathers its children into its mesh).
+/// A solid box of stone whose centre is `centre`, under `parent` (a zone gathers its children into its mesh); the
+/// hero's and the enemies' footsteps sound on it.
 Engine::Object& Block(Engine::Object& parent, Engine::Vec3 centre, Engine::Vec3 size, uint32_t color);
 /// Makes the zone of a root object once its ground and enemies are placed: the zone builds its mesh from the
 /// root's children and lists the enemies standing on it when it is created.

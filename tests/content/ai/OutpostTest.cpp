@@ -7,6 +7,7 @@
 #include "content/Scenes.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -89,16 +90,18 @@ TEST_F(Outpost, EnemiesPatrolAndCrossTheGapByTheLink) {
     Kit::AIController* brawler = Enemy("Brawler");
     ASSERT_TRUE(rifleman && brawler);
     const Vec3 start = rifleman->GetTransform().Position();
-    bool jumped = false;
+    bool jumped = false, stepped = false;
     float longest = 0;
     const bool crossed = Until(
         [&] {
             jumped |= brawler->playStartLinkAnimation;
+            stepped |= rifleman->FeetAudioSource && rifleman->FeetAudioSource->clip != nullptr;
             longest = std::max(longest, Distance(rifleman->GetTransform().Position(), start));
             return brawler->GetTransform().Position().z > 13;
         },
         40);
     EXPECT_GT(longest, 3) << "the rifleman walks its route";
+    EXPECT_TRUE(stepped) << "its footfalls sound on the yard's stone";
     EXPECT_TRUE(jumped) << "the jump ran";
     EXPECT_TRUE(crossed) << "the far side reached, only over the link";
 }
