@@ -287,7 +287,9 @@ private:
     void ObserverBehavior();
     void WarningState();
     Routine PlayFindAnimationTimeout();
+    /// A search clip drawn from `FindAnimations`, when it holds any.
     void GetFindAnimation();
+    void SetFindAnimation(int index);
     void CalculateNextWarningAction();
     Object* RoutePoint(int index) const;
     // Attack.

@@ -162,9 +162,12 @@ Routine AIController::PlayFindAnimationTimeout() {
 }
 
 void AIController::GetFindAnimation() {
-    if (FindAnimations.empty() || !anim) return;
-    const auto& clip = FindAnimations[Random::Range(0, static_cast<int>(FindAnimations.size()))];
-    if (!clip) return;
+    if (!FindAnimations.empty()) SetFindAnimation(Random::Range(0, static_cast<int>(FindAnimations.size())));
+}
+
+void AIController::SetFindAnimation(int index) {
+    const auto& clip = FindAnimations[static_cast<size_t>(index)];
+    if (!clip || !anim) return;
     ClipOverrides.Set("_EnemyFind", clip);
     ClipOverrides.ApplyTo(*anim);
 }
