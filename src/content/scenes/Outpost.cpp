@@ -71,7 +71,9 @@ void BuildField(Scene& scene) {
     gate.transform.SetPosition({48, 0, 8});
     gate.transform.SetLocalScale({4, 1, 3});
     field.spawnZones.emplace_back(&gate.Add<Kit::SpawnZone>());
-    auto& sweep = Route(scene, "Field route", {{38, 0, 6, 1}, {52, 0, 6, 1}, {52, 0, -6, 1}, {38, 0, -6, 1}});
+    // The field's riflemen sweep it in no set order: from each corner on to one of the two they did not just leave.
+    auto& sweep = Route(scene, "Field route", {{38, 0, 6, 1}, {52, 0, 6, 1}, {52, 0, -6, 1}, {38, 0, -6, 1}},
+                        Kit::Helper::NextPointAction::RandomPoint);
     Kit::Helper::EnemyToSpawn entry{&rifleman, 2, 4};
     entry.movementBehavior = &sweep;
     field.enemiesToSpawn.push_back(entry);

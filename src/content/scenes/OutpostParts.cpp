@@ -92,13 +92,14 @@ Kit::AIController& Enemy(Scene& scene, std::string_view design, Vec3 at, float y
     return BuildAIEnemy(root, *FindAIEnemyDesign(design));
 }
 
-Kit::MovementBehavior& Route(Scene& scene, std::string_view name, std::initializer_list<Vec4> pointsAndWaits) {
+Kit::MovementBehavior& Route(Scene& scene, std::string_view name, std::initializer_list<Vec4> pointsAndWaits,
+                             Kit::Helper::NextPointAction action) {
     Object& root = scene.CreateObject(std::string(name));
     Kit::MovementBehavior& route = root.Add<Kit::MovementBehavior>();
     for (const Vec4& p : pointsAndWaits) {
         Object& stop = scene.CreateObject("Stop", &root);
         stop.transform.SetPosition({p.x, p.y, p.z});
-        route.points.push_back({&stop, p.w});
+        route.points.push_back({&stop, p.w, action});
     }
     return route;
 }
