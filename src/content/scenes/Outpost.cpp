@@ -41,7 +41,9 @@ void BuildYard(Scene& scene) {
     jump.startPoint = {0, 0, -2.5f};
     jump.endPoint = {0, 0, 2.5f};
 
-    auto& patrol = Route(scene, "Gate route", {{-8, 0, -12, 2}, {8, 0, -12, 0}, {8, 0, 6, 1}, {-8, 0, 6, 0}});
+    // Round the yard: from each corner the nearest one it has not just left is the next along the side.
+    auto& patrol = Route(scene, "Gate route", {{-8, 0, -12, 2}, {8, 0, -12, 0}, {8, 0, 6, 1}, {-8, 0, 6, 0}},
+                         Kit::Helper::NextPointAction::ClosestPoint);
     auto& bridge = Route(scene, "Gap route", {{-10, 0, 4, 1}, {-10, 0, 18, 1}});
     Enemy(scene, "Rifleman", {-8, 0, -12}, 90).MovementBehaviour = &patrol;
     Enemy(scene, "Gunner", {6, 0, 8}, 180);
