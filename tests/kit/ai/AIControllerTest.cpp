@@ -181,5 +181,31 @@ TEST_F(AIControllerTest, GrassHidesACalmEnemysPreyUnlessItCrouchesWithinTwoMetre
     }
 }
 
+TEST_F(AIControllerTest, AnEnemyJoiningASharedAttackFightsAtOnceInsteadOfWalkingItsRoute) {
+    // The late enemies' route lies off the origin, where an agent's unset destination would be.
+    constexpr Vec3 kAside{0, 0, -6};
+    Frames(1);
+    Controller& hero = Player({0, 0, 12});
+    zone->AddPlayerToGlobalList(hero);
+    zone->allKnowPlayersInZone.push_back(AIHelper::NewOpponent(hero));
+    zone->globalAttackState = true;
+    ASSERT_EQ(zone->communicationBetweenAIs, AIHelper::CommunicationBetweenAIs::CommunicateWithEachOther);
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "shared" : "independent");
+        zone->communicationBetweenAIs = shared ? AIHelper::CommunicationBetweenAIs::CommunicateWithEachOther
+                                               : AIHelper::CommunicationBetweenAIs::IndependentOpponents;
+        AIController& late = Enemy({5, 0, 0}, "Late");
+        MovementBehavior& route = Route({{0, Action::NextPoint}, {0, Action::NextPoint}});
+        for (auto& point : route.points) point.point->transform.SetPosition(point.point->transform.Position() + kAside);
+        late.MovementBehaviour = &route;
+        Frames(1);
+        EXPECT_EQ(late.currentState, shared ? States::Attack : States::Waypoints);
+        EXPECT_FLOAT_EQ(late.attentionValue, shared ? 2 : 0);
+        EXPECT_FALSE(late.agentIsStopped);
+        const float toRoute = Distance(late.agent->Destination(), route.points.front().point->transform.Position());
+        EXPECT_EQ(toRoute < 0.5f, !shared) << "only a calm enemy heads for its first route point";
+    }
+}
+
 }  // namespace
 }  // namespace Halvorn::Brask::Scripts
