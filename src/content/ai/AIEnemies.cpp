@@ -6,6 +6,7 @@
 
 #include "content/ai/AIClips.h"
 #include "content/ai/AISounds.h"
+#include "content/enemies/EnemyClips.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/theme/Palette.h"
@@ -293,6 +294,13 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
     enemy.attackDistancePercent = design.attackDistancePercent;
     enemy.allSidesMovement = design.attack == Attack::Bullets && !design.observer;
     enemy.setNavigationHeightMoreAccurately = true;
+    // A rig without the humanoid map yields no root motion: its agent moves it at the pace of its walk and run
+    // clips instead, so that the feet keep to the ground.
+    enemy.rootMotionMovement = design.human;
+    if (!design.human) {
+        enemy.walkForwardSpeed = kEnemyWalkSpeed;
+        enemy.runForwardSpeed = kEnemyRunSpeed;
+    }
     AIHelper::EnemyAttack& attack = enemy.A();
     attack.AttackType = design.attack;
     attack.Damage = design.damage;

@@ -60,7 +60,10 @@ void BuildField(Scene& scene) {
     Object& root = scene.CreateObject("Field zone");
     Block(root, {45, -0.5f, 0}, {24, 1, 24}, kFarColor);
     Block(root, {45, 0.75f, 3}, {4, 1.5f, 0.5f}, kWallColor);
-    Enemy(scene, "Hound", {40, 0, -4}, 270);
+    // The hound trots to the field's west edge and holds there: its route ends at a stop.
+    auto& trot = Route(scene, "Hound route", {{40, 0, -4, 0}, {36, 0, -4, 0}});
+    trot.points.back().action = Kit::Helper::NextPointAction::Stop;
+    Enemy(scene, "Hound", {40, 0, -4}, 270).MovementBehaviour = &trot;
     // Not a child of the zone's root, so the mesh is built without it; parked, it carves its hole.
     Object& cart = Block(scene.CreateObject("Supply cart"), kCartAt, kCartSize, kCrateColor);
     auto& carve = cart.Add<NavMeshObstacle>();

@@ -106,6 +106,21 @@ TEST_F(Outpost, EnemiesPatrolAndCrossTheGapByTheLink) {
     EXPECT_TRUE(crossed) << "the far side reached, only over the link";
 }
 
+// The hound's rig has no humanoid map, so no root motion: its agent must walk it.
+TEST_F(Outpost, TheHoundTrotsToTheEndOfItsRouteAndHoldsThere) {
+    Load("Outpost");
+    Kit::AIController* hound = Enemy("Hound");
+    ASSERT_NE(hound, nullptr);
+    const auto arrived = [&] {
+        return hound->currentWayPointIndex == 1 && hound->agentIsStopped && hound->GetTransform().Position().x < 38;
+    };
+    ASSERT_TRUE(Until(arrived, 15)) << hound->GetTransform().Position().x;
+    const Vec3 held = hound->GetTransform().Position();
+    Seconds(4);
+    EXPECT_LT(Distance(hound->GetTransform().Position(), held), 0.5f) << "a stop point ends the walk";
+    EXPECT_EQ(hound->currentWayPointIndex, 1);
+}
+
 TEST_F(Outpost, ASeenHeroAlertsTheYardAndTheGroupAttacks) {
     Load("Outpost");
     Kit::AIArea* yard = Zone("Yard zone");
