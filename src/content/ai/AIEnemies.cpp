@@ -61,7 +61,7 @@ const std::array kDesigns{
     AIEnemyDesign{"Sentry", eEnemyType::Default, Attack::Bullets, AIHelper::ShootingMethod::Raycast, 70, 0.5f, 5, 100,
                   true},
     AIEnemyDesign{"Hound", eEnemyType::Cat, Attack::Melee, AIHelper::ShootingMethod::Raycast, 6, 0.9f, 10, 80, false,
-                  false},
+                  false, false, AIHelper::OpponentsDetectionType::CloseRange},
 };
 
 struct AIRig {
@@ -290,6 +290,7 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
     enemy.nickname = std::string(design.name);
     enemy.health = design.health;
     enemy.observer = design.observer;
+    enemy.opponentsDetectionType = design.senses;
     enemy.useCovers = design.useCovers;
     enemy.attackDistancePercent = design.attackDistancePercent;
     enemy.allSidesMovement = design.attack == Attack::Bullets && !design.observer;

@@ -107,7 +107,7 @@ TEST_F(Outpost, EnemiesPatrolAndCrossTheGapByTheLink) {
 }
 
 // The hound's rig has no humanoid map, so no root motion: its agent must walk it.
-TEST_F(Outpost, TheHoundTrotsToTheEndOfItsRouteAndHoldsThere) {
+TEST_F(Outpost, TheHoundHoldsAtTheEndOfItsRouteAndNosesAHeroBehindIt) {
     Load("Outpost");
     Kit::AIController* hound = Enemy("Hound");
     ASSERT_NE(hound, nullptr);
@@ -119,6 +119,9 @@ TEST_F(Outpost, TheHoundTrotsToTheEndOfItsRouteAndHoldsThere) {
     Seconds(4);
     EXPECT_LT(Distance(hound->GetTransform().Position(), held), 0.5f) << "a stop point ends the walk";
     EXPECT_EQ(hound->currentWayPointIndex, 1);
+    // It goes by its nose: a hero who comes up behind it is noticed.
+    PlaceHero(held + Vec3{3, 0.02f, 0}, 270);
+    EXPECT_TRUE(Until([&] { return hound->currentState != States::Waypoints; }, 8)) << hound->attentionValue;
 }
 
 TEST_F(Outpost, ASeenHeroAlertsTheYardAndTheGroupAttacks) {

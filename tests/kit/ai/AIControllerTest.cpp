@@ -181,6 +181,36 @@ TEST_F(AIControllerTest, GrassHidesACalmEnemysPreyUnlessItCrouchesWithinTwoMetre
     }
 }
 
+TEST_F(AIControllerTest, EachSenseNoticesOnlyWhatItReaches) {
+    Frames(1);
+    using Senses = AIHelper::OpponentsDetectionType;
+    struct Case {
+        Senses senses;
+        States state;
+        Vec3 at;
+        bool seen, near;
+    };
+    const Vec3 ahead{0, 0, 10}, behind{0, 0, -3};
+    for (const Case& c : {Case{Senses::All, States::Waypoints, ahead, true, false},
+                          Case{Senses::All, States::Waypoints, behind, false, true},
+                          Case{Senses::Vision, States::Waypoints, behind, false, false},
+                          Case{Senses::CloseRange, States::Waypoints, ahead, false, false},
+                          Case{Senses::CloseRange, States::Waypoints, behind, false, true},
+                          Case{Senses::CloseRange, States::Attack, ahead, true, false}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.senses) << " " << static_cast<int>(c.state) << " "
+                                        << c.at.z);
+        Controller& hero = Player(c.at);
+        enemy->allPlayersInScene = {AIHelper::NewOpponent(hero)};
+        enemy->opponentsDetectionType = c.senses;
+        enemy->currentState = c.state;
+        zone->hasAnyPlayerInZone = true;
+        enemy->ScanningProcess();
+        EXPECT_EQ(enemy->allPlayersSeenByEnemy.size(), c.seen ? 1u : 0u);
+        EXPECT_EQ(enemy->allPlayersNearEnemy.size(), c.near ? 1u : 0u);
+        Destroy(hero.Owner());
+    }
+}
+
 TEST_F(AIControllerTest, AnEnemyJoiningASharedAttackFightsAtOnceInsteadOfWalkingItsRoute) {
     // The late enemies' route lies off the origin, where an agent's unset destination would be.
     constexpr Vec3 kAside{0, 0, -6};
