@@ -14,6 +14,16 @@ constexpr float kDeathLength = 1.2f;
 constexpr float kSearchLength = 2.5f;
 constexpr float kJumpLength = 0.5f;
 constexpr float kSwingDamageAt = 0.45f;
+/// The swing's rush of air starts a little before its blow.
+constexpr float kSwingSoundAt = 0.3f;
+/// Footfall loudness of a walking and of a running enemy; the feet's events carry it to the footstep sound.
+constexpr float kWalkStep = 0.4f, kRunStep = 0.8f;
+
+/// A gait with footfall events at each foot's contact.
+ClipRecipe Stepping(ClipRecipe recipe, float volume) {
+    recipe.stepVolume = volume;
+    return recipe;
+}
 
 /// A copy of a baked clip under an override key.
 ClipPtr Named(const ClipPtr& baked, const char* key, bool loop) {
@@ -84,6 +94,7 @@ ClipPtr Swing(const Skeleton& skeleton) {
     // The swing switches its hit boxes on and off itself.
     clip->events.push_back({kSwingDamageAt * clip->length * 0.8f, "MeleeColliders", "on"});
     clip->events.push_back({kSwingDamageAt * clip->length * 1.4f, "MeleeColliders", "off"});
+    clip->events.push_back({kSwingSoundAt * clip->length, "PlayAttackSound"});
     clip->SortEvents();
     return clip;
 }
@@ -94,8 +105,8 @@ AIClips BuildAIClips(const Skeleton& skeleton) {
     AIClips c;
     const auto bake = [&skeleton](const ClipRecipe& recipe) { return BakeClip(recipe, skeleton); };
     c.idle = Named(bake(EnemyIdleRecipe()), "_EnemyIdle", true);
-    c.walk = Named(bake(EnemyWalkRecipe()), "_EnemyWalk", true);
-    c.run = Named(bake(EnemyRunRecipe()), "_EnemyRun", true);
+    c.walk = Named(bake(Stepping(EnemyWalkRecipe(), kWalkStep)), "_EnemyWalk", true);
+    c.run = Named(bake(Stepping(EnemyRunRecipe(), kRunStep)), "_EnemyRun", true);
     c.attack = Swing(skeleton);
     c.find = Named(bake(SearchRecipe()), "_EnemyFind", false);
     c.damage = Named(bake(EnemyFlinchRecipe()), "_EnemyDamage", false);

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "content/ai/AIClips.h"
+#include "content/ai/AISounds.h"
+#include "content/enemies/EnemyClips.h"
 #include "content/enemies/EnemyLooks.h"
 #include "content/enemies/EnemyRig.h"
 #include "content/theme/Palette.h"
@@ -59,7 +61,7 @@ const std::array kDesigns{
     AIEnemyDesign{"Sentry", eEnemyType::Default, Attack::Bullets, AIHelper::ShootingMethod::Raycast, 70, 0.5f, 5, 100,
                   true},
     AIEnemyDesign{"Hound", eEnemyType::Cat, Attack::Melee, AIHelper::ShootingMethod::Raycast, 6, 0.9f, 10, 80, false,
-                  false},
+                  false, false, AIHelper::OpponentsDetectionType::CloseRange},
 };
 
 struct AIRig {
@@ -253,6 +255,15 @@ void AddStatsCanvas(Object& root, AIController& enemy, float height) {
     enemy.attentionStatusMainObject = &alert.Parent().Owner();
 }
 
+/// The footsteps' own voice at the ground, apart from the body's voice that carries the attacks and the hurts.
+void AddFeet(Object& root, AIController& enemy) {
+    Object& feet = root.OwnerScene().CreateObject("Feet", &root);
+    AudioSource& steps = feet.Add<AudioSource>();
+    steps.playOnEnable = false;
+    steps.spatialBlend = 1;
+    enemy.FeetAudioSource = &steps;
+}
+
 void AddEyes(Object& root, AIController& enemy, float height) {
     Object& eyes = root.OwnerScene().CreateObject("Eyes", &root);
     eyes.transform.SetLocalPosition({0, height * kEyeHeight, 0.1f});
@@ -279,10 +290,18 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
     enemy.nickname = std::string(design.name);
     enemy.health = design.health;
     enemy.observer = design.observer;
+    enemy.opponentsDetectionType = design.senses;
     enemy.useCovers = design.useCovers;
     enemy.attackDistancePercent = design.attackDistancePercent;
     enemy.allSidesMovement = design.attack == Attack::Bullets && !design.observer;
     enemy.setNavigationHeightMoreAccurately = true;
+    // A rig without the humanoid map yields no root motion: its agent moves it at the pace of its walk and run
+    // clips instead, so that the feet keep to the ground.
+    enemy.rootMotionMovement = design.human;
+    if (!design.human) {
+        enemy.walkForwardSpeed = kEnemyWalkSpeed;
+        enemy.runForwardSpeed = kEnemyRunSpeed;
+    }
     AIHelper::EnemyAttack& attack = enemy.A();
     attack.AttackType = design.attack;
     attack.Damage = design.damage;
@@ -303,9 +322,11 @@ AIController& BuildAIEnemy(Object& root, const AIEnemyDesign& design) {
         case Attack::Fire: ArmWithFlame(root, enemy, steel); break;
         case Attack::Melee: ArmForMelee(root, enemy, rig); break;
     }
+    attack.AttackAudio = AIAttackSound(design.attack);
     AudioSource& voice = root.Add<AudioSource>();
     voice.playOnEnable = false;
     voice.spatialBlend = 1;
+    AddFeet(root, enemy);
     return enemy;
 }
 

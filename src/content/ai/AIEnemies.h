@@ -34,10 +34,14 @@ struct AIEnemyDesign {
     bool observer = false;
     bool human = true;
     bool useCovers = false;
+    /// The senses it keeps watch with.
+    Halvorn::Brask::Scripts::AIHelper::OpponentsDetectionType senses =
+        Halvorn::Brask::Scripts::AIHelper::OpponentsDetectionType::All;
 };
 
 /// The designs: a rifleman, a gunner firing bullet objects, a rocketeer, a flame-thrower, a brawler, a sentry that
-/// stands watch and a hound built on a rig without the humanoid map.
+/// stands watch and a hound built on a rig without the humanoid map, which goes by its nose: it notices whoever
+/// comes close, from any side, and looks about only once it fights.
 std::span<const AIEnemyDesign> AIEnemyDesigns();
 const AIEnemyDesign* FindAIEnemyDesign(std::string_view name);
 

@@ -62,7 +62,7 @@ void BuildCage(Object& cage) {
 Template FinishGroupTemplate(std::vector<Template> bosses) {
     return {"Finish Group", [bosses = std::move(bosses)](Object& root) {
                 Scene& scene = root.OwnerScene();
-                BuildCage(scene.CreateObject("Cage", &root));
+                BuildCage(scene.CreateObject("Jail", &root));
                 Object& prisoner = scene.CreateObject("Prisoner", &root);
                 AddModel(prisoner, LootModels::Prisoner());
                 prisoner.Add<CapsuleCollider>(0.35f, 1.75f, Axis::Y, Vec3{0, 0.875f, 0});

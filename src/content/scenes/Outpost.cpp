@@ -41,7 +41,9 @@ void BuildYard(Scene& scene) {
     jump.startPoint = {0, 0, -2.5f};
     jump.endPoint = {0, 0, 2.5f};
 
-    auto& patrol = Route(scene, "Gate route", {{-8, 0, -12, 2}, {8, 0, -12, 0}, {8, 0, 6, 1}, {-8, 0, 6, 0}});
+    // Round the yard: from each corner the nearest one it has not just left is the next along the side.
+    auto& patrol = Route(scene, "Gate route", {{-8, 0, -12, 2}, {8, 0, -12, 0}, {8, 0, 6, 1}, {-8, 0, 6, 0}},
+                         Kit::Helper::NextPointAction::ClosestPoint);
     auto& bridge = Route(scene, "Gap route", {{-10, 0, 4, 1}, {-10, 0, 18, 1}});
     Enemy(scene, "Rifleman", {-8, 0, -12}, 90).MovementBehaviour = &patrol;
     Enemy(scene, "Gunner", {6, 0, 8}, 180);
@@ -58,7 +60,10 @@ void BuildField(Scene& scene) {
     Object& root = scene.CreateObject("Field zone");
     Block(root, {45, -0.5f, 0}, {24, 1, 24}, kFarColor);
     Block(root, {45, 0.75f, 3}, {4, 1.5f, 0.5f}, kWallColor);
-    Enemy(scene, "Hound", {40, 0, -4}, 270);
+    // The hound trots to the field's west edge and holds there: its route ends at a stop.
+    auto& trot = Route(scene, "Hound route", {{40, 0, -4, 0}, {36, 0, -4, 0}});
+    trot.points.back().action = Kit::Helper::NextPointAction::Stop;
+    Enemy(scene, "Hound", {40, 0, -4}, 270).MovementBehaviour = &trot;
     // Not a child of the zone's root, so the mesh is built without it; parked, it carves its hole.
     Object& cart = Block(scene.CreateObject("Supply cart"), kCartAt, kCartSize, kCrateColor);
     auto& carve = cart.Add<NavMeshObstacle>();
@@ -71,7 +76,9 @@ void BuildField(Scene& scene) {
     gate.transform.SetPosition({48, 0, 8});
     gate.transform.SetLocalScale({4, 1, 3});
     field.spawnZones.emplace_back(&gate.Add<Kit::SpawnZone>());
-    auto& sweep = Route(scene, "Field route", {{38, 0, 6, 1}, {52, 0, 6, 1}, {52, 0, -6, 1}, {38, 0, -6, 1}});
+    // The field's riflemen sweep it in no set order: from each corner on to one of the two they did not just leave.
+    auto& sweep = Route(scene, "Field route", {{38, 0, 6, 1}, {52, 0, 6, 1}, {52, 0, -6, 1}, {38, 0, -6, 1}},
+                        Kit::Helper::NextPointAction::RandomPoint);
     Kit::Helper::EnemyToSpawn entry{&rifleman, 2, 4};
     entry.movementBehavior = &sweep;
     field.enemiesToSpawn.push_back(entry);

@@ -5,6 +5,7 @@
 #include "content/ai/AIEnemies.h"
 #include "content/camera/HeroCamera.h"
 #include "content/characters/Hero.h"
+#include "content/scenes/Range.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -68,6 +69,7 @@ Object& Block(Object& parent, Vec3 centre, Vec3 size, uint32_t color) {
     block.transform.SetPosition(centre);
     block.Add<BoxCollider>(size);
     block.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Box(size, {.color = Color::Hex(color)})), Matte());
+    AddRangeSurface(block, RangeLayout::kStoneKind);
     return block;
 }
 
@@ -90,13 +92,14 @@ Kit::AIController& Enemy(Scene& scene, std::string_view design, Vec3 at, float y
     return BuildAIEnemy(root, *FindAIEnemyDesign(design));
 }
 
-Kit::MovementBehavior& Route(Scene& scene, std::string_view name, std::initializer_list<Vec4> pointsAndWaits) {
+Kit::MovementBehavior& Route(Scene& scene, std::string_view name, std::initializer_list<Vec4> pointsAndWaits,
+                             Kit::Helper::NextPointAction action) {
     Object& root = scene.CreateObject(std::string(name));
     Kit::MovementBehavior& route = root.Add<Kit::MovementBehavior>();
     for (const Vec4& p : pointsAndWaits) {
         Object& stop = scene.CreateObject("Stop", &root);
         stop.transform.SetPosition({p.x, p.y, p.z});
-        route.points.push_back({&stop, p.w});
+        route.points.push_back({&stop, p.w, action});
     }
     return route;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "kit/HelperRecords.h"
 
 namespace Engine {
 class Object;
@@ -21,7 +22,8 @@ namespace Wavebreak::OutpostParts {
 
 /// Names the layers the kit's AI and character rely on, where the project has not named them yet.
 void DefineKitLayers();
-/// A solid box whose centre is `centre`, under `parent` (a zone gathers its children into its mesh).
+/// A solid box of stone whose centre is `centre`, under `parent` (a zone gathers its children into its mesh); the
+/// hero's and the enemies' footsteps sound on it.
 Engine::Object& Block(Engine::Object& parent, Engine::Vec3 centre, Engine::Vec3 size, uint32_t color);
 /// Makes the zone of a root object once its ground and enemies are placed: the zone builds its mesh from the
 /// root's children and lists the enemies standing on it when it is created.
@@ -29,9 +31,11 @@ Halvorn::Brask::Scripts::AIArea& AddZone(Engine::Object& root, int area);
 /// An enemy of a design at a place, turned by `yaw` degrees; an inactive one serves as a spawn template.
 Halvorn::Brask::Scripts::AIController& Enemy(Engine::Scene& scene, std::string_view design, Engine::Vec3 at, float yaw,
                                              bool active = true);
-/// A route object through the points, each with its pause.
+/// A route object through the points, each with its pause, and how an enemy picks the point after each.
 Halvorn::Brask::Scripts::MovementBehavior& Route(Engine::Scene& scene, std::string_view name,
-                                                 std::initializer_list<Engine::Vec4> pointsAndWaits);
+                                                 std::initializer_list<Engine::Vec4> pointsAndWaits,
+                                                 Halvorn::Brask::Scripts::Helper::NextPointAction action =
+                                                     Halvorn::Brask::Scripts::Helper::NextPointAction::NextPoint);
 /// A low wall with two cover points behind it, on the side away from `facing`.
 void CoverWall(Engine::Object& parent, Engine::Vec3 centre, float length, Engine::Vec3 facing);
 /// A patch of tall grass that hides the hero.

@@ -51,11 +51,13 @@ std::shared_ptr<const SurfaceParameters> MaterialOf(int kind) {
     auto& entry = made[static_cast<size_t>(kind)];
     if (entry) return entry;
     auto material = std::make_shared<SurfaceParameters>();
-    // One footstep set, that of the hero's footstep tag 0.
+    // One footstep set each for the hero's footstep tag 0 and the enemies' footstep set 0: the same ground sounds
+    // alike under both.
     SurfaceParameters::FootstepsSounds set;
     for (int variant = 0; variant < kVariants; ++variant)
         set.FootstepsAudios.push_back(StepClip(kKinds[static_cast<size_t>(kind)], variant));
-    material->CharacterFootstepsSounds->push_back(std::move(set));
+    material->CharacterFootstepsSounds->push_back(set);
+    material->EnemyFootstepsSounds->push_back(std::move(set));
     material->ShellDropSounds = ShellDropSounds();
     entry = std::move(material);
     return entry;

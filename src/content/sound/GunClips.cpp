@@ -138,4 +138,9 @@ bool FillWeaponSounds(WeaponSoundManager& manager, int gun) {
     return true;
 }
 
+SoundClip GunShot(int gun) {
+    if (gun < 0 || gun >= static_cast<int>(kVoices.size())) return nullptr;
+    return ClipsOf(gun).shots.front();
+}
+
 }  // namespace Wavebreak::Sounds

@@ -24,6 +24,9 @@ void FillUiSounds(UiSoundManager& manager);
 /// false, leaving it silent, for a number that is no gun.
 bool FillWeaponSounds(WeaponSoundManager& manager, int gun);
 
+/// The first report of a gun kind (the weapon type's number), or none for a number that is no gun.
+SoundClip GunShot(int gun);
+
 /// A small metal click at `hz`, as a catch, a slide or a lever; the same `seed` gives the same click.
 Engine::Synth::Buffer MetalClick(float hz, uint32_t seed);
 

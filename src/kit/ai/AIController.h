@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,7 @@ class AIArea;
 class AIAttack;
 class Controller;
 class MovementBehavior;
+class ProjectSettings;
 class UIManager;
 
 /// A kit AI enemy, on the root object of its template, driven by root motion over its zone's navigation mesh. It
@@ -64,12 +66,19 @@ public:
     float peripheralHorizontalAngle = 60, centralHorizontalAngle = 30;
     float heightToSee = 20;
     float detectionDistance = 5;
+    /// Kept with the template; the attack range is `AttackRange()`.
+    float attackDistance = 15;
 
     // Bot mode: a networked stand-in that runs no perception or damage animation of its own.
     bool multiplayerBot = false;
     std::vector<Helper::ActorID> opponentsWhoAttackedThisAI;
     bool inBattleZone = false;
+    int currentBattleZone = -1;
     Ref<Object> currentMultiplayerTarget;
+    // A bot's standing and objectives, kept for the match's tables; no step of the enemy reads them.
+    int deaths = 0, kills = 0, score = 0, place = 0;
+    std::string avatarName;
+    bool captureHardPoint = false, captureAPoint = false, captureBPoint = false, captureCPoint = false;
 
     // Health and damage.
     std::string nickname = "Enemy";
@@ -116,6 +125,7 @@ public:
     bool agentIsStopped = false, canAttack = false, adjustAgentPosition = false;
     bool parametersAreInitialised = false;
     bool playStartLinkAnimation = false;
+    bool playEndLinkAnimation = true;  ///< Not read.
     std::vector<Ref<Object>> pointsToCheckForThisEnemy;
     AIHelper::CoverPointPtr currentCoverPoint;
     Ref<Object> currentPointToMove;
@@ -160,6 +170,7 @@ public:
     Ref<Image> yellowImg, redImg, healthBarValue;
     float statsCanvasHeight = 0;
     Color opponentHealthBarColor{1, 0, 0, 1};
+    Color teammateHealthBarColor{0, 1, 0, 1};  ///< Not read.
     bool rotateBlipWithEnemy = true;
     bool opponentForLocalPlayer = false;
     /// The scene's kit HUD, found at set-up; the minimap blip lives under its map.
@@ -174,6 +185,11 @@ public:
     std::shared_ptr<Engine::AnimatorController> AnimatorController;
     Helper::AnimationClipOverrides ClipOverrides;
     Ref<NavMeshAgent> agent;
+    ProjectSettings* projectSettings = nullptr;  ///< Not read.
+    // Counters kept with the template and never read by a step.
+    float addPointToCheckFunctionCount = 0;
+    int addMovePointFunctionCount = 0;
+    float randomMovementTimeout = 0;
     std::array<RaycastHit, kVisionHits> visionHits{};
 
     /// Attack range: `distanceToSee` * `attackDistancePercent` / 100.
@@ -272,7 +288,9 @@ private:
     void ObserverBehavior();
     void WarningState();
     Routine PlayFindAnimationTimeout();
+    /// A search clip drawn from `FindAnimations`, when it holds any.
     void GetFindAnimation();
+    void SetFindAnimation(int index);
     void CalculateNextWarningAction();
     Object* RoutePoint(int index) const;
     // Attack.

@@ -21,6 +21,8 @@ constexpr float kRootAngularSpeed = 120;
 constexpr float kTurningRunSpeed = 2;
 constexpr float kSnapLift = 2, kSnapReach = 5;
 constexpr float kJumpEndFade = 0.01f;
+/// A bot aims this far above its target's feet.
+constexpr float kBotAimRise = 1;
 
 float Ease(float value, float target, float rate) {
     return Lerp(value, target, std::clamp(rate, 0.0f, 1.0f));
@@ -53,12 +55,15 @@ void AIController::BodyAim() {
     const bool fire = type == AIHelper::AttackTypes::Fire;
     const bool hasPlayers = aiArea && !aiArea->allPlayersInScene.empty();
     const Controller* target = closestTarget && !fire && !melee ? closestTarget.Get() : globalTarget.Get();
-    const bool aiming = hasPlayers && globalTarget && currentState == States::Attack && canAttack && !melee;
+    const Object* botTarget = currentMultiplayerTarget.Get();
+    const bool aiming =
+        botTarget || (hasPlayers && globalTarget && currentState == States::Attack && canAttack && !melee);
     const Transform& body = bodyDirectionObject->transform;
     const float dt = Time::DeltaTime();
     bool relax = true;
-    if (aiming && target) {
-        desiredBodyRotationAngle = Helper::AngleBetween(AimPointOf(*target) - body.Position(), body);
+    if (aiming && (botTarget || target)) {
+        const Vec3 point = botTarget ? botTarget->transform.Position() + kUp * kBotAimRise : AimPointOf(*target);
+        desiredBodyRotationAngle = Helper::AngleBetween(point - body.Position(), body);
         const bool animated =
             Layer0Is({"Covers Idle State", "Covers Left Rotate", "Covers Movement", "Walk", "Covers Right Rotate",
                       "Attack", "Find", "Damage Reaction", "Grenades Reaction"});
@@ -72,8 +77,8 @@ void AIController::BodyAim() {
             }
         }
     } else {
-        const Vec3 direction = globalTarget && !melee && target ? AimPointOf(*target) - body.Position()
-                                                                : directionObject->transform.Forward();
+        const bool toTarget = !botTarget && globalTarget && !melee && target;
+        const Vec3 direction = toTarget ? AimPointOf(*target) - body.Position() : directionObject->transform.Forward();
         desiredBodyRotationAngle = Helper::AngleBetween(direction, body);
     }
     if (relax) {
@@ -82,7 +87,7 @@ void AIController::BodyAim() {
     }
     float x = std::clamp(desiredBodyRotationAngle.x, -currentBodyRotationLimits.x, currentBodyRotationLimits.x);
     float y = std::clamp(desiredBodyRotationAngle.y, -currentBodyRotationLimits.y, currentBodyRotationLimits.y);
-    if (multiplayerBot) return;
+    if (multiplayerBot && !(botTarget && inBattleZone)) return;
     if (!isHuman) {
         x *= bodyRotationSpeed * dt;
         y *= bodyRotationSpeed * dt;

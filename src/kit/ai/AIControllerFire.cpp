@@ -17,7 +17,10 @@ constexpr float kReloadWait = 1;
 
 void AIController::AttackBehaviour() {
     const bool fire = A().AttackType == AIHelper::AttackTypes::Fire;
-    if (!canAttack) {
+    const bool melee = A().AttackType == AIHelper::AttackTypes::Melee;
+    // A bot fires only at a target of its own, and with a melee attack only within its attack zone.
+    const bool botMayFire = !multiplayerBot || (currentMultiplayerTarget && (!melee || inAttackZone));
+    if (!canAttack || !botMayFire) {
         if (Flag("Attack")) SetFlag("Attack", false);
         if (Flag("Aim")) SetFlag("Aim", false);
         if (fire && aiAttack) aiAttack->DisableFireColliders();
@@ -30,7 +33,6 @@ void AIController::AttackBehaviour() {
         if (fire && aiAttack) aiAttack->DisableFireColliders();
         return;
     }
-    const bool melee = A().AttackType == AIHelper::AttackTypes::Melee;
     // Ready, but holding fire keeps the timer where it is.
     if ((!melee && targetOutOfSight) || notSeeTarget) return;
     rateOfAttack = 0;

@@ -14,6 +14,7 @@
 #include "kit/ai/AIArea.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/MovementBehavior.h"
+#include "kit/controller/StepSounds.h"
 #include "kit/weapons/Surface.h"
 
 namespace Halvorn::Brask::Scripts {
@@ -161,9 +162,12 @@ Routine AIController::PlayFindAnimationTimeout() {
 }
 
 void AIController::GetFindAnimation() {
-    if (FindAnimations.empty() || !anim) return;
-    const auto& clip = FindAnimations[Random::Range(0, static_cast<int>(FindAnimations.size()))];
-    if (!clip) return;
+    if (!FindAnimations.empty()) SetFindAnimation(Random::Range(0, static_cast<int>(FindAnimations.size())));
+}
+
+void AIController::SetFindAnimation(int index) {
+    const auto& clip = FindAnimations[static_cast<size_t>(index)];
+    if (!clip || !anim) return;
     ClipOverrides.Set("_EnemyFind", clip);
     ClipOverrides.ApplyTo(*anim);
 }
@@ -212,11 +216,7 @@ void AIController::PlayStepSound(float volume) {
     const Surface* surface = ground ? ground->Get<Surface>() : nullptr;
     if (!surface || !surface->EnemyFootstepsSounds || surface->EnemyFootstepsSounds->empty() || !FeetAudioSource)
         return;
-    const auto& sets = *surface->EnemyFootstepsSounds;
-    const auto& steps = sets[std::clamp(enemyType, 0, static_cast<int>(sets.size()) - 1)].FootstepsAudios;
-    if (steps.empty()) return;
-    const auto& clip = steps[Random::Range(0, static_cast<int>(steps.size()))];
-    if (clip) FeetAudioSource->PlayOneShot(clip, std::min(volume, 1.0f));
+    CharacterHelper::PlayStepSound(surface, *FeetAudioSource, enemyType, volume, "enemy");
 }
 
 }  // namespace Halvorn::Brask::Scripts

@@ -7,6 +7,8 @@
 
 #include "content/Scenes.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Voice.h"
 #include "engine/host/Host.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
@@ -125,7 +127,14 @@ TEST_F(OutpostShots, CoverFlameSwingRocketAndDeath) {
     Steps(1);
     Shot("ai-flame.png");
     Kit::AIController& brawler = Enemy("Brawler");
-    EXPECT_TRUE(Until([&] { return brawler.anim->GetCurrentStateInfo(0).IsName("Attack"); }, 30));
+    // The swing's clip sounds its rush of air from the body's voice.
+    const auto swingSounds = [&] {
+        for (const Voice& voice : brawler.audioSource->OneShots())
+            if (voice.clip && voice.clip == brawler.A().AttackAudio) return true;
+        return false;
+    };
+    EXPECT_TRUE(Until(swingSounds, 30));
+    EXPECT_TRUE(Until([&] { return brawler.anim->GetCurrentStateInfo(0).IsName("Attack"); }, 1));
     Steps(10);
     Shot("ai-swing.png");
     Kit::AIController& gunner = Enemy("Gunner");

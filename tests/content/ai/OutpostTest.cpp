@@ -7,6 +7,7 @@
 #include "content/Scenes.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -89,18 +90,38 @@ TEST_F(Outpost, EnemiesPatrolAndCrossTheGapByTheLink) {
     Kit::AIController* brawler = Enemy("Brawler");
     ASSERT_TRUE(rifleman && brawler);
     const Vec3 start = rifleman->GetTransform().Position();
-    bool jumped = false;
+    bool jumped = false, stepped = false;
     float longest = 0;
     const bool crossed = Until(
         [&] {
             jumped |= brawler->playStartLinkAnimation;
+            stepped |= rifleman->FeetAudioSource && rifleman->FeetAudioSource->clip != nullptr;
             longest = std::max(longest, Distance(rifleman->GetTransform().Position(), start));
             return brawler->GetTransform().Position().z > 13;
         },
         40);
     EXPECT_GT(longest, 3) << "the rifleman walks its route";
+    EXPECT_TRUE(stepped) << "its footfalls sound on the yard's stone";
     EXPECT_TRUE(jumped) << "the jump ran";
     EXPECT_TRUE(crossed) << "the far side reached, only over the link";
+}
+
+// The hound's rig has no humanoid map, so no root motion: its agent must walk it.
+TEST_F(Outpost, TheHoundHoldsAtTheEndOfItsRouteAndNosesAHeroBehindIt) {
+    Load("Outpost");
+    Kit::AIController* hound = Enemy("Hound");
+    ASSERT_NE(hound, nullptr);
+    const auto arrived = [&] {
+        return hound->currentWayPointIndex == 1 && hound->agentIsStopped && hound->GetTransform().Position().x < 38;
+    };
+    ASSERT_TRUE(Until(arrived, 15)) << hound->GetTransform().Position().x;
+    const Vec3 held = hound->GetTransform().Position();
+    Seconds(4);
+    EXPECT_LT(Distance(hound->GetTransform().Position(), held), 0.5f) << "a stop point ends the walk";
+    EXPECT_EQ(hound->currentWayPointIndex, 1);
+    // It goes by its nose: a hero who comes up behind it is noticed.
+    PlaceHero(held + Vec3{3, 0.02f, 0}, 270);
+    EXPECT_TRUE(Until([&] { return hound->currentState != States::Waypoints; }, 8)) << hound->attentionValue;
 }
 
 TEST_F(Outpost, ASeenHeroAlertsTheYardAndTheGroupAttacks) {

@@ -31,9 +31,10 @@ class TargetHero : public Component, public IEnemyTarget {
 public:
     std::vector<int> hits;
     Ref<Halvorn::Brask::Scripts::Controller> character;
+    bool invisible = false;
 
     bool IsDead() const override { return false; }
-    bool IsInInvis() const override { return false; }
+    bool IsInInvis() const override { return invisible; }
     void GetDamage(int damage, Object&) override {
         hits.push_back(damage);
         if (character) character->Damage(static_cast<float>(damage));

@@ -2,63 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/navigation/NavigationSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Runtime.h"
-#include "engine/scene/SceneManager.h"
+#include "AIZoneFixture.h"
 #include "kit/SpawnZone.h"
-#include "kit/ai/AIArea.h"
-#include "kit/ai/AIController.h"
-#include "kit/controller/Controller.h"
 
 namespace Halvorn::Brask::Scripts {
 namespace {
 
 using States = AIHelper::EnemyStates;
-constexpr float kFrame = 1.0f / 60;
 
-// A 40 m square zone with its mesh built; enemies stand on it, players are plain listed characters.
-class AIAreaTest : public testing::Test {
+class AIAreaTest : public AIZoneFixture {
 protected:
-    void SetUp() override {
-        Object& ground = Scenes::Active().CreateObject("Ground");
-        ground.transform.SetPosition({0, -0.1f, 0});
-        ground.Add<BoxCollider>(Vec3{40, 0.2f, 40});
-        zone = &ground.Add<AIArea>();
-        zone->useGeometry = NavGeometry::PhysicsColliders;
-        ASSERT_TRUE(zone->BuildNavMesh());
-    }
-    AIController& Enemy(Vec3 at, std::string name = "Enemy") {
-        Object& body = Scenes::Active().CreateObject(std::move(name));
-        body.transform.SetPosition(at);
-        AIController& enemy = body.Add<AIController>();
-        enemy.aiArea = zone;
-        return enemy;
-    }
-    /// A listed character that never runs its own frame.
-    Controller& Player(Vec3 at) {
-        Object& body = Scenes::Active().CreateObject("Hero");
-        body.SetActive(false);
-        body.transform.SetPosition(at);
-        Controller& c = body.Add<Controller>();
-        c.onNavMesh = true;
-        c.currentNavMeshArea = zone->navigationArea;
-        return c;
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime.Step(kFrame);
-    }
     AIHelper::OpponentPtr Known(Controller& player) {
         auto record = AIHelper::NewOpponent(player);
         zone->allKnowPlayersInZone.push_back(record);
         return record;
     }
-
-    Runtime runtime;
-    PhysicsWorld world;
-    NavigationSystem navigation;
-    AIArea* zone = nullptr;
 };
 
 TEST_F(AIAreaTest, SetUpListsEnemiesOnTheMeshAndEntriesSpawnUpToTheirCount) {
