@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
+#include "platform/Device.h"
 
 namespace Wavebreak {
 
@@ -42,10 +43,31 @@ constexpr CameraSet kTitanSet{
     .rotation = {15, 0, 0},
     .lookAtOffset = {0, -2.5f, 0},
 };
+/// Look sensitivities, the same on both axes. With a mouse, third person turns a twentieth of its sensitivity in
+/// degrees per pixel and first person 0.015 of it, and a full look stick turns the view 60 times the sensitivity
+/// in degrees a second; a finger turns third person by 2/75 of the sensitivity per pixel of drag.
+struct LookSet {
+    float thirdPerson, thirdPersonAim, firstPerson, firstPersonAim;
+};
+
+/// About 0.12 degrees a pixel, so a hand's sweep of the mouse turns the view by a useful angle rather than round,
+/// and two thirds of that while aiming, to match the narrower view. A full stick turns 150 degrees a second.
+constexpr LookSet kMouseLook{.thirdPerson = 2.5f, .thirdPersonAim = 1.6f, .firstPerson = 8, .firstPersonAim = 5};
+/// A finger dragged from the middle of a 1280-pixel screen to its edge turns the view about 135 degrees.
+constexpr LookSet kTouchLook{.thirdPerson = 8, .thirdPersonAim = 5, .firstPerson = 8, .firstPersonAim = 5};
+
 /// The eye point on the head bone: just in front of the camera head's lens, so the view looks out through it.
 constexpr Engine::Vec3 kEyeOnHead{0, 0.1f, 0.33f};
 constexpr float kFieldOfView = 60;
 constexpr float kNearClip = 0.1f;
+
+void ApplyLook(Halvorn::Brask::Scripts::CharacterHelper::CameraParameters& parameters) {
+    const LookSet& look = Device::IsPhone() ? kTouchLook : kMouseLook;
+    parameters.tpXMouseSensitivity = parameters.tpYMouseSensitivity = look.thirdPerson;
+    parameters.tpAimXMouseSensitivity = parameters.tpAimYMouseSensitivity = look.thirdPersonAim;
+    parameters.fpXMouseSensitivity = parameters.fpYMouseSensitivity = look.firstPerson;
+    parameters.fpAimXMouseSensitivity = parameters.fpAimYMouseSensitivity = look.firstPersonAim;
+}
 
 }  // namespace
 
@@ -98,6 +120,7 @@ CameraController& AttachHeroCamera(Engine::Object& hero, Controller& controller,
     rig.Controller = &controller;
     rig.CameraPosition = &eye;
     rig.CameraOffset = HeroCameraOffset(titan);
+    ApplyLook(controller.CameraParameters);
     // Looks along the main camera; the rig zooms it and sends its picture to a scope while one is in hand.
     Engine::Object& aim = scene.CreateObject("AimCamera", &object);
     auto& aimCamera = aim.Add<Engine::Camera>();
