@@ -16,6 +16,7 @@ namespace {
 
 using namespace Engine;
 using Halvorn::Brask::Scripts::CameraController;
+using CameraType = Halvorn::Brask::Scripts::CharacterHelper::CameraType;
 
 constexpr float kStep = 1.0f / 60;
 constexpr int kScreenWidth = 1280, kScreenHeight = 720;
@@ -35,10 +36,12 @@ protected:
     }
     void TearDown() override { Device::current.platform = Platform::Desktop; }
 
-    void Spawn(Platform platform) {
+    void Spawn(Platform platform, CameraType mode = CameraType::ThirdPerson) {
         Device::current.platform = platform;
-        Object& hero = SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0});
-        rig = &AttachHeroCamera(hero, AddHeroController(hero), false);
+        hero = &SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0});
+        auto& controller = AddHeroController(*hero);
+        controller.TypeOfCamera = mode;
+        rig = &AttachHeroCamera(*hero, controller, false);
         Frames(30);
     }
     void Frames(int count) {
@@ -64,34 +67,45 @@ protected:
     PhysicsWorld world;
     AnimationSystem animation;
     Input input;
+    Object* hero = nullptr;
     CameraController* rig = nullptr;
 };
 
 TEST_F(HeroLook, TheMouseTurnsAboutAnEighthOfADegreeAPixelAndSlowerWhileAiming) {
-    Spawn(Platform::Desktop);
-    constexpr float kPixels = 200;
-    const float perPixel = MouseTurn(kPixels) / kPixels;
-    EXPECT_GE(perPixel, 0.1f);
-    EXPECT_LE(perPixel, 0.15f);
-    const float back = MouseTurn(-kPixels) / -kPixels;
-    EXPECT_NEAR(back, perPixel, 0.005f) << "the same rate both ways";
-    rig->Aim();
-    ASSERT_TRUE(rig->isCameraAimEnabled);
-    const float aimed = MouseTurn(kPixels) / kPixels;
-    EXPECT_GT(aimed, 0.05f);
-    EXPECT_LT(aimed, perPixel * 0.8f) << "aiming steadies the look";
+    for (CameraType mode : {CameraType::ThirdPerson, CameraType::FirstPerson}) {
+        SCOPED_TRACE(mode == CameraType::FirstPerson ? "first person" : "third person");
+        Spawn(Platform::Desktop, mode);
+        constexpr float kPixels = 200;
+        const float perPixel = MouseTurn(kPixels) / kPixels;
+        EXPECT_GE(perPixel, 0.1f);
+        EXPECT_LE(perPixel, 0.15f);
+        const float back = MouseTurn(-kPixels) / -kPixels;
+        EXPECT_NEAR(back, perPixel, 0.005f) << "the same rate both ways";
+        rig->Aim();
+        ASSERT_TRUE(rig->isCameraAimEnabled);
+        const float aimed = MouseTurn(kPixels) / kPixels;
+        EXPECT_GT(aimed, 0.05f);
+        EXPECT_LT(aimed, perPixel * 0.8f) << "aiming steadies the look";
+        Destroy(*hero);
+        Frames(1);
+    }
 }
 
 TEST_F(HeroLook, AFullLookStickTurnsAboutHalfRoundInASecond) {
-    Spawn(Platform::Desktop);
-    const float before = Yaw();
-    // Half a second, so that a turn of a second could not pass a half round and wrap.
-    Input::InjectPad("RightX", 1);
-    Frames(30);
-    Input::InjectPad("RightX", 0);
-    const float turned = 2 * Turn(before, Yaw());
-    EXPECT_GE(turned, 120);
-    EXPECT_LE(turned, 180);
+    for (CameraType mode : {CameraType::ThirdPerson, CameraType::FirstPerson}) {
+        SCOPED_TRACE(mode == CameraType::FirstPerson ? "first person" : "third person");
+        Spawn(Platform::Desktop, mode);
+        const float before = Yaw();
+        // Half a second, so that a turn of a second could not pass a half round and wrap.
+        Input::InjectPad("RightX", 1);
+        Frames(30);
+        Input::InjectPad("RightX", 0);
+        const float turned = 2 * Turn(before, Yaw());
+        EXPECT_GE(turned, 120);
+        EXPECT_LE(turned, 180);
+        Destroy(*hero);
+        Frames(1);
+    }
 }
 
 TEST_F(HeroLook, AFingerDraggedFromTheMiddleToTheEdgeTurnsTheViewAQuarterToAHalfRound) {
