@@ -91,14 +91,20 @@ TEST_F(HeroLook, TheMouseTurnsAboutAnEighthOfADegreeAPixelAndSlowerWhileAiming) 
     }
 }
 
-TEST_F(HeroLook, AFullLookStickTurnsAboutHalfRoundInASecond) {
-    for (CameraType mode : {CameraType::ThirdPerson, CameraType::FirstPerson}) {
-        SCOPED_TRACE(mode == CameraType::FirstPerson ? "first person" : "third person");
-        Spawn(Platform::Desktop, mode);
+TEST_F(HeroLook, AFullLookStickTurnsAboutHalfRoundInASecondAtAnyFrameRate) {
+    struct Case {
+        CameraType mode;
+        int framesPerSecond;
+    };
+    for (const Case& c : {Case{CameraType::ThirdPerson, 60}, Case{CameraType::ThirdPerson, 30},
+                          Case{CameraType::FirstPerson, 60}, Case{CameraType::FirstPerson, 30}}) {
+        SCOPED_TRACE(testing::Message() << (c.mode == CameraType::FirstPerson ? "first" : "third") << " person at "
+                                        << c.framesPerSecond << " frames a second");
+        Spawn(Platform::Desktop, c.mode);
         const float before = Yaw();
         // Half a second, so that a turn of a second could not pass a half round and wrap.
         Input::InjectPad("RightX", 1);
-        Frames(30);
+        for (int i = 0; i < c.framesPerSecond / 2; ++i) runtime.Step(1.0f / float(c.framesPerSecond));
         Input::InjectPad("RightX", 0);
         const float turned = 2 * Turn(before, Yaw());
         EXPECT_GE(turned, 120);
