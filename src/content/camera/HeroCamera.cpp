@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/camera/CameraController.h"
 #include "kit/controller/Controller.h"
+#include "platform/Device.h"
 
 namespace Wavebreak {
 
@@ -42,10 +43,38 @@ constexpr CameraSet kTitanSet{
     .rotation = {15, 0, 0},
     .lookAtOffset = {0, -2.5f, 0},
 };
+
+/// Look sensitivities, the same on both axes. With a mouse, third person turns a twentieth of its sensitivity in
+/// degrees per pixel and first person 0.03 of it; a full look stick turns third person 60 times its sensitivity in
+/// degrees a second and first person about 37 times; a finger turns third person by 2/75 of the sensitivity per
+/// pixel of drag and first person by 0.02 of it.
+struct LookSet {
+    float thirdPerson, thirdPersonAim, firstPerson, firstPersonAim;
+    float topDown;  ///< Turns the free top-down camera as third person does, and paces the cursor's aim point.
+};
+
+/// About 0.12 degrees a pixel, so a hand's sweep of the mouse turns the view by a useful angle rather than round,
+/// and two thirds of that or less while aiming, to match the narrower view. A full stick turns 150 degrees a second.
+constexpr LookSet kMouseLook{
+    .thirdPerson = 2.5f, .thirdPersonAim = 1.6f, .firstPerson = 4, .firstPersonAim = 2.5f, .topDown = 2.5f};
+/// A finger dragged from the middle of a 1280-pixel screen to its edge turns the view about 135 degrees in third
+/// person and 100 in first.
+constexpr LookSet kTouchLook{
+    .thirdPerson = 8, .thirdPersonAim = 5, .firstPerson = 8, .firstPersonAim = 5, .topDown = 8};
+
 /// The eye point on the head bone: just in front of the camera head's lens, so the view looks out through it.
 constexpr Engine::Vec3 kEyeOnHead{0, 0.1f, 0.33f};
 constexpr float kFieldOfView = 60;
 constexpr float kNearClip = 0.1f;
+
+void ApplyLook(Halvorn::Brask::Scripts::CharacterHelper::CameraParameters& parameters) {
+    const LookSet& look = Device::IsPhone() ? kTouchLook : kMouseLook;
+    parameters.tpXMouseSensitivity = parameters.tpYMouseSensitivity = look.thirdPerson;
+    parameters.tpAimXMouseSensitivity = parameters.tpAimYMouseSensitivity = look.thirdPersonAim;
+    parameters.fpXMouseSensitivity = parameters.fpYMouseSensitivity = look.firstPerson;
+    parameters.fpAimXMouseSensitivity = parameters.fpAimYMouseSensitivity = look.firstPersonAim;
+    parameters.tdXMouseSensitivity = look.topDown;
+}
 
 }  // namespace
 
@@ -98,6 +127,7 @@ CameraController& AttachHeroCamera(Engine::Object& hero, Controller& controller,
     rig.Controller = &controller;
     rig.CameraPosition = &eye;
     rig.CameraOffset = HeroCameraOffset(titan);
+    ApplyLook(controller.CameraParameters);
     // Looks along the main camera; the rig zooms it and sends its picture to a scope while one is in hand.
     Engine::Object& aim = scene.CreateObject("AimCamera", &object);
     auto& aimCamera = aim.Add<Engine::Camera>();

@@ -21,7 +21,10 @@ namespace Halvorn::Brask::Scripts {
 namespace {
 
 constexpr float kTouchLookScale = 5, kMouseLookDivisor = 10, kSensitivityDivisor = 10;
-constexpr float kStickDeadZone = 0.1f, kStickDivisor = 2, kAimCameraStickDivisor = 4, kStickLookScale = 2;
+constexpr float kStickDeadZone = 0.1f, kStickDivisor = 2, kAimCameraStickDivisor = 4;
+/// Look units a second from a full stick, before the divisor and the sensitivity, at any frame rate: with an aim
+/// camera and sensitivity 4, 150 degrees a second.
+constexpr float kStickLookRate = 500;
 /// Where a deep aim starts the look, and the yaw a crouch starts it at.
 constexpr Vec2 kDeepAimStart{-3.5f, -6};
 constexpr float kCrouchStartYaw = -17;
@@ -72,7 +75,8 @@ void CameraController::ReadFirstPersonLook() {
     } else if (std::abs(stick.x) > kStickDeadZone || std::abs(stick.y) > kStickDeadZone) {
         const float k = AimCamera ? kAimCameraStickDivisor : kStickDivisor;
         GamePadAxis = stick / k;
-        mouseDelta = GamePadAxis * kStickLookScale;
+        // Unscaled, as the mouse's pixels are: a slowed game does not slow the look.
+        mouseDelta = GamePadAxis * (kStickLookRate * Time::UnscaledDeltaTime());
     } else if (Input::HasMouse() && !Input::PointerFreed()) {
         mouseDelta = Input::MouseDelta() / kMouseLookDivisor;
     } else {

@@ -21,8 +21,9 @@ namespace Halvorn::Brask::Scripts {
 namespace {
 
 constexpr float kStickDeadZone = 0.1f;
-/// Stick look turns half a degree per unit, mouse look a twentieth of a degree per pixel and unit.
-constexpr float kStickLookScale = 0.5f, kMouseLookDivisor = 20;
+/// A full look stick turns this many degrees a second per unit of sensitivity, at any frame rate; mouse look a
+/// twentieth of a degree per pixel and unit.
+constexpr float kStickTurnRate = 60, kMouseLookDivisor = 20;
 constexpr float kTouchLookScale = 2;
 /// Speed factors of the move into a mode: standing, walking, running or jumping, and from or into top-down.
 constexpr float kStandingMove = 1, kWalkingMove = 2, kRunningMove = 4, kTopDownMove = 2;
@@ -126,8 +127,10 @@ void CameraController::ReadDesktopLook() {
     if (Deflected(stick)) {
         GamePadAxis = {stick.x * currentSensitivityX * (invertX ? -1.0f : 1.0f),
                        stick.y * currentSensitivityY * (invertY ? -1.0f : 1.0f)};
-        mouseX += GamePadAxis.x * kStickLookScale;
-        if (!topDown) mouseY += GamePadAxis.y * -kStickLookScale;
+        // Unscaled, as the mouse's pixels are: a slowed game does not slow the look.
+        const float turn = kStickTurnRate * Time::UnscaledDeltaTime();
+        mouseX += GamePadAxis.x * turn;
+        if (!topDown) mouseY -= GamePadAxis.y * turn;
     } else if (Input::HasMouse() && (topDown || !Input::PointerFreed())) {
         // A freed pointer belongs to a page or to the desktop, not to the view.
         const Vec2 delta = Input::MouseDelta();

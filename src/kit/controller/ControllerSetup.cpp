@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/FloatingJoystick.h"
 #include "kit/Helper.h"
 #include "kit/ai/AIArea.h"
+#include "kit/camera/CameraModes.h"
 #include "kit/controller/Controller.h"
 #include "kit/hud/UIManager.h"
 #include "kit/input/ProjectSettings.h"
@@ -151,6 +152,8 @@ void Controller::EverySetUp() {
     const PhysicsWorld* world = PhysicsWorld::Current();
     defaultGravity = currentGravity = world ? world->Gravity().y : PhysicsWorld::kDefaultGravity;
     ResetCapsule();
+    // The mode's layer weights and flags again, as a rebound animator has lost them.
+    CharacterHelper::ResetCameraParameters(TypeOfCamera, TypeOfCamera, *this);
     SetFlag("Movement in All Directions",
             TypeOfCamera == CharacterHelper::CameraType::ThirdPerson &&
                 (movementType == CharacterHelper::MovementType::AllDirections || isAlwaysTpAimEnabled));

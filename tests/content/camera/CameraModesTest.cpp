@@ -71,6 +71,20 @@ TEST_F(CameraModes, TheCameraButtonGoesThirdFirstTopDownAndBackWithTheAnimatorLa
     EXPECT_TRUE(rig->setCameraType) << "and settles there";
 }
 
+TEST_F(CameraModes, ReEnablingTheCharacterReappliesItsModeToTheRebuiltAnimator) {
+    PressCamera();
+    ASSERT_EQ(Mode(), CameraType::FirstPerson);
+    Frames(120);
+    ASSERT_TRUE(rig->setCameraType);
+    controller->SetEnabled(false);
+    controller->SetEnabled(true);
+    EXPECT_EQ(Mode(), CameraType::FirstPerson);
+    EXPECT_FLOAT_EQ(Weight(1), 1) << "the arms layer of first person again";
+    EXPECT_FALSE(rig->setCameraType) << "the camera moves into the mode again";
+    Frames(120);
+    EXPECT_TRUE(rig->setCameraType);
+}
+
 TEST_F(CameraModes, TopDownWithoutCursorAimOrALockedCameraIsPlayedInThirdPerson) {
     controller->CameraParameters.alwaysTDAim = false;
     rig->SwitchCamera(CameraType::ThirdPerson, CameraType::TopDown);
