@@ -39,8 +39,8 @@ void RegisterHud() {
     Engine::Resources::AddTemplate({std::string(UIManager::kResourceName), BuildHud});
 }
 
-Engine::Object& AddLevelMinimap(Engine::Scene& scene) {
-    Engine::Object& root = scene.CreateObject(std::string(kLevelMinimapName));
+Engine::Object& AddLevelMinimap(Engine::Object& hud) {
+    Engine::Object& root = hud.OwnerScene().CreateObject(std::string(kLevelMinimapName), &hud);
     Widget screen = Widget::Screen(root, SortOrder::kHud);
     screen.Fill("Rim", kRimColor, Surfaces::Disc())
         .Sized(Vec2{kMinimapSide + 2 * kRimWidth})
