@@ -3,6 +3,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/widgets/Button.h"
+#include "kit/controller/CharacterPeers.h"
+#include "kit/controller/Controller.h"
 #include "world/guns/GunFixture.h"
 
 namespace Wavebreak {
@@ -81,6 +83,33 @@ TEST_F(WeaponPick, NoSwapDuringAReloadOrThePerkMode) {
     hero->TakeGun();
     EXPECT_EQ(hero->WeaponInHands.Get(), &first);
     EXPECT_EQ(Bullets(), "∞<size=35> / ∞</size>");
+}
+
+/// The kit's inventory as far as a swap asks it: whether it would let the held gun go now.
+class KitHands : public Copyable<KitHands, Halvorn::Brask::Scripts::CharacterInventory> {
+public:
+    bool CanDropWeapon(bool) const override { return willDrop; }
+    bool willDrop = true;
+};
+
+TEST_F(WeaponPick, NoSwapWhileTheKitKeepsTheGunInHand) {
+    auto& character = hero->Owner().Add<Halvorn::Brask::Scripts::Controller>();
+    character.SetEnabled(false);
+    auto& hands = hero->Owner().Add<KitHands>();
+    character.inventoryManager = &hands;
+    hero->Controller = &character;
+    Weapon& first = Gun({0, 0, 0});
+    Weapon& second = Gun({20, 0, 0});
+    Frames(1);
+    WalkTo({0, 0, 0});
+    WalkTo({20, 0, 0});
+    hands.willDrop = false;
+    hero->TakeGun();
+    EXPECT_EQ(hero->WeaponInHands.Get(), &first) << "the game and the kit would hold different guns";
+    EXPECT_EQ(second.state, Weapon::State::OnGround);
+    hands.willDrop = true;
+    hero->TakeGun();
+    EXPECT_EQ(hero->WeaponInHands.Get(), &second);
 }
 
 }  // namespace
