@@ -23,7 +23,7 @@ struct MinimapPlace {
 constexpr MinimapPlace kDesktopMinimap{{-190, -340}, 300};
 /// A phone's top right holds the weapon buttons and the sprint button below them, so its minimap is smaller and
 /// sits in the corner above them.
-constexpr MinimapPlace kPhoneMinimap{{-110, -100}, 160};
+constexpr MinimapPlace kPhoneMinimap{{-106, -96}, 160};
 constexpr float kRimWidth = 10;
 constexpr int kWayDots = 24;
 /// The sizes of the dots, flag and arrow on the desktop's map; a smaller map shrinks them alike.
