@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "kit/hud/UIManager.h"
 #include "platform/Device.h"
+#include "services/effects/SmoothHide.h"
 
 namespace Wavebreak {
 namespace {
@@ -96,6 +97,18 @@ TEST_P(HudLayoutTest, EverythingLiesOnScreenApartThumbSizedAndClearOfTheStick) {
         EXPECT_GE(area.Size().y, thumb) << name;
         EXPECT_FALSE(Overlap(area, stickQuarter)) << name << " lies where a touch takes the stick";
     }
+}
+
+// The gun button offers a swap: it waits hidden until a gun on the ground is in reach, and fades when it goes.
+TEST(LevelHud, TheGunButtonWaitsHiddenAndFadesOut) {
+    Runtime runtime;
+    RegisterInputAsset();
+    RegisterHud();
+    const Object& hud = AddLevelHud(Scenes::Active());
+    const Object* gun = hud.Find("GameButtons/GunBtn");
+    ASSERT_TRUE(gun);
+    EXPECT_FALSE(gun->ActiveSelf());
+    EXPECT_NE(gun->Get<SmoothHide>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,

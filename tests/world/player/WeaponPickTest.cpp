@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "kit/controller/CharacterPeers.h"
 #include "kit/controller/Controller.h"
+#include "services/effects/SmoothHide.h"
 #include "world/guns/GunFixture.h"
 
 namespace Wavebreak {
@@ -22,6 +23,7 @@ protected:
         body.Add<Rigidbody>().isKinematic = true;
         hero = &body.Add<Player>();
         Object& button = Scenes::Active().CreateObject("GunBtn");
+        button.Add<SmoothHide>();
         button.SetActive(false);
         WeaponUiData panel;
         panel.bullets = &Scenes::Active().CreateObject("Bullets").Add<Label>();
@@ -65,6 +67,20 @@ TEST_F(WeaponPick, ASecondGunIsOfferedOnTheButtonAndSwappedInPlace) {
     WalkTo({0, 0, -50});
     WalkTo({20, 0, 0});
     EXPECT_EQ(hero->Ammo(WeaponType::Pistol), 44) << "a gun gives its magazines once";
+}
+
+TEST_F(WeaponPick, TheGunButtonShowsOnlyWhileAGunIsOffered) {
+    Gun({0, 0, 0});
+    Gun({20, 0, 0});
+    Frames(1);
+    WalkTo({0, 0, 0});
+    EXPECT_FALSE(hero->gunButton->Owner().ActiveSelf()) << "the first gun is taken, not offered";
+    WalkTo({20, 0, 0});
+    EXPECT_TRUE(hero->gunButton->Owner().ActiveSelf());
+    WalkTo({40, 0, 0});
+    EXPECT_FALSE(hero->gunButton->interactable) << "it stops taking presses at once";
+    Seconds(SmoothHide::kFadeSeconds + 0.1f);
+    EXPECT_FALSE(hero->gunButton->Owner().ActiveSelf()) << "and fades away";
 }
 
 TEST_F(WeaponPick, NoSwapDuringAReloadOrThePerkMode) {
