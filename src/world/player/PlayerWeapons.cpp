@@ -81,8 +81,14 @@ void Player::ShowWeaponPick(Weapon& weapon, WeaponType weaponType, int magazineS
 }
 
 void Player::HideWeaponPick() {
-    if (Button* button = gunButton.Get())
-        if (auto* fade = button->Owner().Get<SmoothHide>()) fade->Hide(button);
+    if (Button* button = gunButton.Get()) {
+        // A button already out of sight has nothing to fade; it only stops taking presses.
+        auto* fade = button->Owner().Get<SmoothHide>();
+        if (fade && button->Owner().ActiveInHierarchy())
+            fade->Hide(button);
+        else
+            button->interactable = false;
+    }
     weaponOnGround = nullptr;
     medkit = nullptr;
 }
