@@ -75,6 +75,8 @@ void Player::ShowWeaponPick(Weapon& weapon, WeaponType weaponType, int magazineS
         return;
     }
     if (Button* button = gunButton.Get()) {
+        // Shown anew: a fade still running from the gun just left would otherwise hide the button as it is offered.
+        if (button->Owner().Get<SmoothHide>()) button->Owner().SetActive(false);
         button->Owner().SetActive(true);
         button->interactable = true;
     }

@@ -81,6 +81,12 @@ TEST_F(WeaponPick, TheGunButtonShowsOnlyWhileAGunIsOffered) {
     EXPECT_FALSE(hero->gunButton->interactable) << "it stops taking presses at once";
     Seconds(SmoothHide::kFadeSeconds + 0.1f);
     EXPECT_FALSE(hero->gunButton->Owner().ActiveSelf()) << "and fades away";
+    WalkTo({20, 0, 0});
+    WalkTo({40, 0, 0});
+    WalkTo({20, 0, 0});
+    Seconds(SmoothHide::kFadeSeconds + 0.1f);
+    EXPECT_TRUE(hero->gunButton->Owner().ActiveSelf()) << "a gun offered during the fade keeps its button";
+    EXPECT_TRUE(hero->gunButton->interactable);
 }
 
 TEST_F(WeaponPick, NoSwapDuringAReloadOrThePerkMode) {
