@@ -7,12 +7,12 @@ namespace {
 // The second page is the same on every platform: what a run is about.
 constexpr TutorialPage kGoalRu{"Цель",
                                {"Подбирайте оружие, аптечки и кейсы на улицах.",
-                                "Отбивайтесь от волн врагов и идите к финишу по стрелке на карте.",
+                                "Отбивайтесь от волн врагов и идите по точкам на карте к флажку финиша.",
                                 "У финиша ждёт босс. Победите его и вернитесь на финиш!"},
                                "ОК"};
 constexpr TutorialPage kGoalEn{"Your goal",
                                {"Pick up guns, medkits and cases along the streets.",
-                                "Hold off the waves and follow the map's arrow to the finish.",
+                                "Hold off the waves and follow the dotted way on the map to the finish flag.",
                                 "A boss waits there. Beat it, then touch the finish again to win!"},
                                "OK"};
 
