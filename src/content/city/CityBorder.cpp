@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "world/zones/ReturnZone.h"
 
 namespace Wavebreak {
 
@@ -105,6 +106,7 @@ void Edge(Object& root) {
     }
     Object& below = Child(root, "ReturnZone", {0, -30, 0});
     below.Add<BoxCollider>(Vec3{kGround, 20, kGround}).SetTrigger(true);
+    below.Add<ReturnZone>();
 }
 
 void BuildBorder(Object& root) {

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "world/zones/ReturnZone.h"
 
 namespace Wavebreak {
 
@@ -164,6 +165,7 @@ void Edges(Scene& scene, const DesertPlan& plan) {
     Object& below = scene.CreateObject("ReturnZone");
     below.transform.SetPosition({0, -30, middle});
     below.Add<BoxCollider>(Vec3{4 * wide, 20, 2 * length}).SetTrigger(true);
+    below.Add<ReturnZone>();
 }
 
 }  // namespace

@@ -95,11 +95,16 @@ constexpr std::array kFlamethrower{
     Block(Tone::Furniture, {-0.02f, 0.02f, -0.4f}, {0.02f, 0.1f, -0.15f}),
 };
 
+// The knife: a straight handle through the fist, a small guard and the blade running on from it, with no pistol
+// grip or trigger, so that it reads as a blade in the hand and in its picture.
+constexpr std::array<SidePoint, 5> kKnifeBlade{
+    {{0.042f, -0.016f}, {0.215f, -0.016f}, {0.29f, 0.01f}, {0.25f, 0.02f}, {0.042f, 0.02f}}};
 constexpr std::array kKnife{
-    Block(Tone::Metal, {-0.003f, 0.05f, 0.03f}, {0.003f, 0.078f, 0.24f}),
-    Block(Tone::Metal, {-0.002f, 0.058f, 0.24f}, {0.002f, 0.076f, 0.28f}),
-    Block(Tone::Dark, {-0.014f, 0.045f, 0.02f}, {0.014f, 0.085f, 0.034f}),
-    Block(Tone::Accent, {-0.0035f, 0.066f, 0.05f}, {0.0035f, 0.07f, 0.2f}),
+    Block(Tone::Furniture, {-0.014f, -0.021f, -0.075f}, {0.014f, 0.023f, 0.03f}),
+    Block(Tone::Dark, {-0.016f, -0.025f, -0.088f}, {0.016f, 0.027f, -0.075f}),
+    Block(Tone::Dark, {-0.017f, -0.034f, 0.03f}, {0.017f, 0.038f, 0.042f}),
+    GunPart{.shape = PartShape::Side, .tone = Tone::Metal, .a = {0, 0, 0}, .b = {0.006f, 0, 0}, .outline = kKnifeBlade},
+    Block(Tone::Accent, {-0.0035f, 0.006f, 0.06f}, {0.0035f, 0.011f, 0.2f}),
 };
 
 // Hand grenades: a body the hand closes round, a fuse cap and the lever.
@@ -192,11 +197,11 @@ const std::array<ArsenalDesign, kArsenalKinds> kDesigns{{
      Type::Melee,
      false,
      GunKind::Pistol,
-     true,
+     false,
      GripKind::Upright,
      {Color::Hex(0xDCE3EC), Color::Hex(0x1F2228), Color::Hex(0x2C2F36), Color::Hex(0x9AA5B5), kGlass},
      kKnife,
-     {0, 0.064f, 0.28f}},
+     {0, 0.002f, 0.29f}},
     {"Frag Grenade",
      Type::Grenade,
      false,

@@ -26,6 +26,7 @@ Engine::Object& AddLevelHud(Engine::Scene& scene);
 /// The name the end of a run hides the level's minimap by.
 inline constexpr std::string_view kLevelMinimapName = "MiniMap";
 /// The level's minimap on the top right, below the weapon plate: the ground, the way to the finish and its flag.
-Engine::Object& AddLevelMinimap(Engine::Scene& scene);
+/// It lies below the level HUD `hud`, so whatever hides the HUD (a boss intro, the revive and lose pages) hides it.
+Engine::Object& AddLevelMinimap(Engine::Object& hud);
 
 }  // namespace Wavebreak

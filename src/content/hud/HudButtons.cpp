@@ -5,6 +5,7 @@
 #include "content/hud/HudParts.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/widgets/FloatingJoystick.h"
+#include "services/effects/SmoothHide.h"
 
 namespace Wavebreak::HudParts {
 namespace {
@@ -103,9 +104,12 @@ void BuildGameButtons(Widget screen) {
     group.HudButton("PauseBtn", Icons::Pause(), kGameButtonSize)
         .Around(Anchor::kTopLeft, kPauseAt)
         .HintedShortcut(Key::Escape);
-    group.HudButton("GunBtn", Icons::Gun(), kGameButtonSize)
-        .Around(Anchor::kBottomRight, kGunAt)
-        .HintedShortcut(Key::E);
+    // Shown while a gun on the ground is offered for a swap; it fades out when the hero walks away or takes it.
+    Widget gun = group.HudButton("GunBtn", Icons::Gun(), kGameButtonSize)
+                     .Around(Anchor::kBottomRight, kGunAt)
+                     .HintedShortcut(Key::E);
+    gun.Add<SmoothHide>();
+    gun.Hidden();
     for (int i = 0; i < int(kPerksAt.size()); ++i) PerkButton(group, i);
 }
 

@@ -60,7 +60,7 @@ void AddPlayerSpawner(Object& spawnerObject, Object& hud) {
 
 void AddLevelFlow(Scene& scene, Object& starter, Object& spawnerObject, int enemyCap, std::vector<Template> bosses) {
     Object& hud = AddLevelHud(scene);
-    AddLevelMinimap(scene);
+    AddLevelMinimap(hud);
     AddLevelPages(scene, HudButton(hud, "GameButtons/PauseBtn"));
     AddFollowCamera(scene);
     auto& waves = starter.Add<EnemySpawner>();

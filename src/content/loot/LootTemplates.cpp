@@ -6,6 +6,7 @@
 
 #include "content/guns/GunTemplates.h"
 #include "content/loot/LootModels.h"
+#include "content/loot/ShotEffects.h"
 #include "content/theme/Palette.h"
 #include "content/theme/Theme.h"
 #include "engine/physics/BoxCollider.h"
@@ -164,6 +165,7 @@ Template LootGunTemplate(GunKind kind) {
                 model.Add<BoxCollider>(Vec3{0.2f, 0.25f, kGunBoxDepth});
                 model.Add<SphereCollider>(kPickupRadius).SetTrigger(true);
                 AddGlow(model);
+                AddShotEffects(model);
                 AddInfoPanel(root);
             }};
 }

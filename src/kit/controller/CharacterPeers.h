@@ -101,6 +101,8 @@ public:
     virtual void UIChangeAttackType() {}
     /// Drops the weapon in hand; with `takeAnother` the next usable one is taken.
     virtual void DropWeapon(bool /*takeAnother*/) {}
+    /// `DropWeapon` would drop now: false while paused, just after a drop, mid-take, or for fists and grenades.
+    virtual bool CanDropWeapon(bool /*takeAnother*/) const { return true; }
     /// Sets and clears the held-attack flag.
     virtual void UIAttack() {}
     virtual void UIEndAttack() {}

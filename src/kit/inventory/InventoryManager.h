@@ -162,6 +162,7 @@ public:
 
     // Drop and pick-up.
     void DropWeapon(bool getNewWeapon) override;
+    bool CanDropWeapon(bool getNewWeapon) const override { return DropAllowed(getNewWeapon); }
     void CheckPickUp();
     void Aim();
 

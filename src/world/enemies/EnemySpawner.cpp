@@ -62,6 +62,8 @@ void EnemySpawner::DisableSpawnEnemy() {
 
 void EnemySpawner::EnableSpawnEnemy() {
     if (Finish::IsBossActived()) return;
+    // A routine still running would lose its handle and go on past any later stop, into the boss fight.
+    DisableSpawnEnemy();
     StartRoutines();
 }
 

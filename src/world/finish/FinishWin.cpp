@@ -11,10 +11,10 @@
 #include "engine/scene/SceneManager.h"
 #include "kit/controller/Controller.h"
 #include "platform/PlatformServices.h"
-#include "services/client/Requests.h"
 #include "services/profile/BalanceCalculations.h"
 #include "services/profile/PlayerUpdate.h"
 #include "world/Finish.h"
+#include "world/pages/PageActions.h"
 #include "world/pages/WinPageManager.h"
 #include "world/player/Player.h"
 #include "world/player/VirtualCamera.h"
@@ -76,8 +76,8 @@ void Finish::FrameThePrisoner() {
 }
 
 void Finish::Pay(int exp) const {
-    Requests::ChangeParam(PlayerUpdate::CURRENT_EXP, exp);
-    if (MoneyCount > 0) Requests::ChangeParam(PlayerUpdate::MONEY, MoneyCount);
+    PageActions::SendRunReward(PlayerUpdate::CURRENT_EXP, exp);
+    if (MoneyCount > 0) PageActions::SendRunReward(PlayerUpdate::MONEY, MoneyCount);
 }
 
 void Finish::OpenCage() const {

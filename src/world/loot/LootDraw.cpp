@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "services/profile/WeaponType.h"
 
 namespace Wavebreak::LootDraw {
 namespace {
@@ -23,7 +24,8 @@ std::vector<int> OwnedWeapons(std::string_view haveGun) {
         const std::string_view piece = haveGun.substr(0, comma);
         int id = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (error == std::errc{} && end == piece.data() + piece.size()) ids.push_back(id);
+        const bool number = error == std::errc{} && end == piece.data() + piece.size();
+        if (number && id >= 0 && id < kWeaponTypeCount) ids.push_back(id);
         haveGun.remove_prefix(std::min(comma + 1, haveGun.size()));
     }
     return ids;

@@ -11,7 +11,8 @@ namespace Wavebreak::LootDraw {
 inline constexpr int kMedkitId = 7;
 inline constexpr int kFirstCaseId = 8;
 
-/// The owned weapon ids of a comma-separated list, in order; pieces that are no number are left out.
+/// The owned weapon ids of a comma-separated list, in order; pieces that are no number, or no weapon type (the list
+/// comes from the backend), are left out.
 std::vector<int> OwnedWeapons(std::string_view haveGun);
 /// Five cases on the city map, one or two elsewhere.
 int CaseCount(std::string_view sceneName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// What the level's pages have in common.
 namespace Wavebreak::PageActions {
 
@@ -9,5 +11,9 @@ void BackToMenu();
 /// Settles the run: the first settlement of a run sends its money to the profile when there is any; later ones
 /// send nothing.
 void SettleRunMoney();
+
+/// Sends one of the run's rewards to the signed-in profile. A level started by name has no profile signed in: the
+/// backend would refuse the change, so nothing is sent, the log says what went unpaid and the page stays clear.
+void SendRunReward(const std::string& key, int amount);
 
 }  // namespace Wavebreak::PageActions

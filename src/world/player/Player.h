@@ -23,6 +23,7 @@ class Controller;
 namespace Wavebreak {
 
 class LosePageManager;
+class Medkit;
 class PlayerSoundManager;
 class RebornPageManager;
 class VirtualCamera;
@@ -61,6 +62,8 @@ public:
     bool isTitan = false;
     Ref<Button> gunButton;
     Ref<Weapon> weaponOnGround;
+    /// A medkit the gun button uses before any swap; nothing in the game sets it, so the button only ever swaps.
+    Ref<Medkit> medkit;
     WeaponUiData weaponUiData;
     Ref<LosePageManager> losePageManager;
     Ref<RebornPageManager> rebornPageManager;
@@ -139,6 +142,9 @@ private:
     void RestoreTitanView();
     void MoveCrosshair(Vec2 screenPoint);
     void ShowWeaponModel(bool show);
+    // Weapons.
+    /// The kit would let the held gun go now (or there is no kit inventory to ask).
+    bool KitWouldDrop() const;
 
     int currentHealth = 0;
     bool isDead = false;

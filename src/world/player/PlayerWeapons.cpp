@@ -18,6 +18,7 @@
 #include "world/guns/Weapon.h"
 #include "world/guns/WeaponNames.h"
 #include "world/guns/WeaponStats.h"
+#include "world/loot/Medkit.h"
 #include "world/player/Player.h"
 #include "world/player/VirtualCamera.h"
 
@@ -74,19 +75,41 @@ void Player::ShowWeaponPick(Weapon& weapon, WeaponType weaponType, int magazineS
         return;
     }
     if (Button* button = gunButton.Get()) {
+        // Shown anew: a fade still running from the gun just left would otherwise hide the button as it is offered.
+        if (button->Owner().Get<SmoothHide>()) button->Owner().SetActive(false);
         button->Owner().SetActive(true);
         button->interactable = true;
     }
 }
 
 void Player::HideWeaponPick() {
-    if (Button* button = gunButton.Get())
-        if (auto* fade = button->Owner().Get<SmoothHide>()) fade->Hide(button);
+    if (Button* button = gunButton.Get()) {
+        // A button already out of sight has nothing to fade; it only stops taking presses.
+        auto* fade = button->Owner().Get<SmoothHide>();
+        if (fade && button->Owner().ActiveInHierarchy())
+            fade->Hide(button);
+        else
+            button->interactable = false;
+    }
     weaponOnGround = nullptr;
+    medkit = nullptr;
+}
+
+bool Player::KitWouldDrop() const {
+    // The kit keeps a gun it will not drop (paused, just after a drop, mid-take); swapping then would leave the
+    // game's gun and the kit's apart, so the swap is refused as during a reload.
+    const auto* inventory = WeaponInHands && Controller ? Controller->inventoryManager.Get() : nullptr;
+    return !inventory || inventory->CanDropWeapon(false);
 }
 
 void Player::TakeGun() {
-    if ((WeaponInHands && WeaponInHands->IsReloading()) || godMod) return;
+    if (Medkit* kit = medkit.Get()) {
+        kit->Use(*this);
+        medkit = nullptr;
+        HideWeaponPick();
+        return;
+    }
+    if ((WeaponInHands && WeaponInHands->IsReloading()) || godMod || !KitWouldDrop()) return;
     DropWeaponFromHands();
     if (Weapon* offered = weaponOnGround.Get()) {
         offered->Take(*this);

@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "services/profile/PreferenceStore.h"
+#include "world/zones/ReturnZone.h"
 
 namespace Wavebreak {
 namespace {
@@ -45,6 +46,7 @@ TEST_F(LevelScenes, TheCityIsBuiltBehindTheLoadingPictureWithItsStartsAndBatches
     ASSERT_EQ(spawner->ChildCount(), 2u);
     EXPECT_EQ(spawner->Child(0).ChildCount(), 4u) << "four corners";
     EXPECT_EQ(spawner->Child(1).ChildCount(), 3u) << "a titan's start and two finishes";
+    EXPECT_NE(game.FindAnyOf<ReturnZone>(), nullptr) << "what falls through the ground comes back";
 }
 
 TEST_F(LevelScenes, TheDesertsHoldTheirStartsSpawnPointsAndLoot) {
@@ -60,6 +62,7 @@ TEST_F(LevelScenes, TheDesertsHoldTheirStartsSpawnPointsAndLoot) {
         ASSERT_EQ(spawner->ChildCount(), 2u);
         EXPECT_GT(spawner->Child(1).transform.Position().z, spawner->Child(0).transform.Position().z + 400)
             << "the finish lies far along the route";
+        EXPECT_NE(desert.FindAnyOf<ReturnZone>(), nullptr) << "what falls through the ground comes back";
         for (const Object* spawn : desert.FindAllWithTag("Respawn"))
             EXPECT_GT(spawn->transform.Position().z, 0) << "spawn points lie along the route, ahead of the start";
     }

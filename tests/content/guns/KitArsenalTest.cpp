@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/characters/HeroLooks.h"
+#include "content/guns/GunParts.h"
 #include "content/guns/KitArsenal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -95,6 +96,19 @@ TEST(KitArsenal, TheHandsCloseOnTheModelWhereTheGunItIsHeldLikeHasItsGripAndFore
             EXPECT_EQ(layout.parts.front().outline.data(), grip.outline.data()) << "the right hand's grip comes first";
         }
     }
+}
+
+TEST(KitArsenal, TheKnifeIsAStraightBladeOnAHandleInTheFist) {
+    const GunLayout layout = LayOutArsenal(ArsenalKind::Knife);
+    EXPECT_TRUE(BlockHolds(layout, Vec3{0})) << "the fist closes on the handle";
+    float low = 1e9f, high = -1e9f, back = 1e9f, front = -1e9f;
+    for (const GunPart& part : layout.parts) {
+        const Bounds2 side = SideBounds(part);
+        low = std::min(low, side.min.y), high = std::max(high, side.max.y);
+        back = std::min(back, side.min.z), front = std::max(front, side.max.z);
+    }
+    // A gun's grip hanging below the blade made the knife's picture read as a pistol.
+    EXPECT_GT(front - back, 4 * (high - low));
 }
 
 }  // namespace

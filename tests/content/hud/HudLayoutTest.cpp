@@ -13,6 +13,8 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "kit/hud/UIManager.h"
+#include "platform/Device.h"
+#include "services/effects/SmoothHide.h"
 
 namespace Wavebreak {
 namespace {
@@ -20,32 +22,38 @@ namespace {
 using namespace Engine;
 using Halvorn::Brask::Scripts::UIManager;
 
-struct Device {
+struct Phone {
     IVec2 pixels;
     float heightMm;  ///< Of the screen held sideways.
 };
 
-/// The level HUD with the phone's buttons shown, on screens from 4:3 to 21:9.
-class HudLayoutTest : public testing::TestWithParam<Device> {
+/// The level HUD and minimap of a phone, its buttons shown, on screens from 4:3 to 21:9.
+class HudLayoutTest : public testing::TestWithParam<Phone> {
 protected:
     void SetUp() override {
         Ui::Reset();
+        Device::current = Device::Detect(Platform::Android);
         Screen::SetSize(GetParam().pixels.x, GetParam().pixels.y);
         Ui::SetScreenSize(GetParam().pixels);
         RegisterInputAsset();
         RegisterHud();
         hud = AddLevelHud(Scenes::Active()).Get<UIManager>();
+        AddLevelMinimap(hud->Owner());
         hud->ActivateCharacterUI();
         hud->ShowMobileButtons(true);
         runtime.Step(1.0f / 60);
     }
-    void TearDown() override { Ui::Reset(); }
+    void TearDown() override {
+        Ui::Reset();
+        Device::current = Device::Detect(Platform::Desktop);
+    }
 
     /// What a thumb can press, and the plates it must not cover.
     std::vector<Object*> Shown() const {
         std::vector<Object*> shown;
         for (Button* button : hud->Owner().GetAllInChildren<Button>()) shown.push_back(&button->Owner());
-        for (const char* name : {"CharacterUI/HealthPlate", "CharacterUI/WeaponPlate", "MobileButtons/MoveStick/Base"})
+        for (const char* name :
+             {"CharacterUI/HealthPlate", "CharacterUI/WeaponPlate", "MobileButtons/MoveStick/Base", "MiniMap/Rim"})
             shown.push_back(hud->Owner().Find(name));
         return shown;
     }
@@ -81,6 +89,8 @@ TEST_P(HudLayoutTest, EverythingLiesOnScreenApartThumbSizedAndClearOfTheStick) {
             << name << " leaves the screen";
         for (size_t j = i + 1; j < shown.size(); ++j) {
             if (shown[i] == kitPause && shown[j] == gamePause) continue;
+            // A level hides the kit's weapon plate; the level's own weapon panel stands elsewhere.
+            if (!shown[i]->ActiveInHierarchy() || !shown[j]->ActiveInHierarchy()) continue;
             EXPECT_FALSE(Overlap(area, Area(*shown[j]))) << name << " covers " << shown[j]->name;
         }
         if (!shown[i]->Get<Button>()) continue;
@@ -89,9 +99,21 @@ TEST_P(HudLayoutTest, EverythingLiesOnScreenApartThumbSizedAndClearOfTheStick) {
     }
 }
 
+// The gun button offers a swap: it waits hidden until a gun on the ground is in reach, and fades when it goes.
+TEST(LevelHud, TheGunButtonWaitsHiddenAndFadesOut) {
+    Runtime runtime;
+    RegisterInputAsset();
+    RegisterHud();
+    const Object& hud = AddLevelHud(Scenes::Active());
+    const Object* gun = hud.Find("GameButtons/GunBtn");
+    ASSERT_TRUE(gun);
+    EXPECT_FALSE(gun->ActiveSelf());
+    EXPECT_NE(gun->Get<SmoothHide>(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         testing::Values(Device{{1024, 768}, 150}, Device{{1280, 720}, 62}, Device{{2520, 1080}, 68},
-                                         Device{{2400, 1080}, 70}));
+                         testing::Values(Phone{{1024, 768}, 150}, Phone{{1280, 720}, 62}, Phone{{2520, 1080}, 68},
+                                         Phone{{2400, 1080}, 70}));
 
 }  // namespace
 }  // namespace Wavebreak

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
@@ -88,6 +89,8 @@ TEST_F(LootContent, SpawnedLootLiesOnTheFloorWithoutBlockingShots) {
         if (auto* weapon = item->GetInChildren<Weapon>()) {
             EXPECT_TRUE(weapon->Get<Rigidbody>()->isKinematic) << item->name;
             ASSERT_NE(item->Find("InfoPanelCol"), nullptr) << item->name;
+            EXPECT_TRUE(weapon->m_gunParticleSystem && weapon->m_TracerParticleSystem)
+                << item->name << " fires without a flash or a streak";
             // The gun writes its name and figures on its board on its first frame; a blank board says nothing.
             for (const char* label : {"IP_Name", "IP_Firerate", "IP_Reload", "IP_Damage", "IP_Magazine"}) {
                 const Object* found = FindNamed(*item, label);

@@ -104,6 +104,20 @@ TEST_F(EnemySpawnerTest, TheBossFightClearsTheEnemiesAndKeepsTheWavesOff) {
     EXPECT_EQ(Live(), 0);
 }
 
+// The area perks restart the waves without always stopping them first; the routine that ran must not be lost, or
+// the finish's stop would leave it spawning into the boss fight.
+TEST_F(EnemySpawnerTest, RestartedWavesStillStopAtTheFinish) {
+    PlayerUpdate::GameLvl = 8;
+    Start("DesertScene", 0, 30);
+    Point({0, 0, 40});
+    spawner->SetPlayer(hero);
+    spawner->EnableSpawnEnemy();
+    spawner->EnableSpawnEnemy();
+    spawner->DisableSpawnEnemy();
+    Seconds(30);
+    EXPECT_EQ(Live(), 0);
+}
+
 // In the desert far enemies nobody sees are cleared one a tick, 0.2 s apart.
 TEST_F(EnemySpawnerTest, TheDesertClearsFarEnemiesOneATick) {
     Start("DesertScene", 0, 6);

@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "services/client/Auth.h"
 #include "services/client/ClientFixture.h"
 #include "world/Finish.h"
 #include "world/finish/IBoss.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override {
         InstallPreferences(&store);
         ClientHost::Install(&host);
+        Auth::SetSessionId("signed-in");
         hero = &TwoColliderHero(kFarAway);
         hero->MaxHealth = 100;
         hero->SetHealth(100);
@@ -141,6 +143,20 @@ TEST_F(FinishRun, WithoutABossTheSecondTouchWinsButNeverForADeadHero) {
     EXPECT_EQ(finish->CurrentStage(), Finish::Stage::Won);
     EXPECT_EQ(Sent("CURRENT_EXP"), 1);
     EXPECT_EQ(Sent("MONEY"), 0) << "no money, no money change";
+}
+
+TEST_F(FinishRun, ARunWithNoProfileSignedInWinsWithoutSendingOrAnErrorOverThePage) {
+    Auth::SetSessionId("");
+    PlaceFinish(false);
+    Finish::AllDamage = 500;
+    Finish::MoneyCount = 20;
+    Touch();
+    Touch();
+    EXPECT_EQ(finish->CurrentStage(), Finish::Stage::Won);
+    EXPECT_TRUE(host.pending.empty()) << "the backend would refuse a change without a session";
+    Frames(125);
+    EXPECT_TRUE(winPage->Owner().ActiveSelf());
+    EXPECT_TRUE(host.messages.empty()) << "nothing covers the win page";
 }
 
 TEST(FinishFigures, RoundingMatchTimeAndExperience) {

@@ -33,10 +33,11 @@ TEST(LootDraw, CasePointsAreDistinctAndBoundedByThePoints) {
     }
 }
 
-TEST(LootDraw, OwnedWeaponsKeepTheirOrderAndSkipWhatIsNoNumber) {
+TEST(LootDraw, OwnedWeaponsKeepTheirOrderAndSkipWhatIsNoWeapon) {
     EXPECT_EQ(LootDraw::OwnedWeapons("0,3,6"), (std::vector<int>{0, 3, 6}));
     EXPECT_EQ(LootDraw::OwnedWeapons("2,,x,4"), (std::vector<int>{2, 4}));
     EXPECT_TRUE(LootDraw::OwnedWeapons("").empty());
+    EXPECT_EQ(LootDraw::OwnedWeapons("-1,1,7,12,6"), (std::vector<int>{1, 6})) << "only the seven weapon types";
     EXPECT_EQ(LootDraw::DrawCase(8), -1) << "a list without case templates draws none";
 }
 

@@ -3,6 +3,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/widgets/Button.h"
+#include "kit/controller/CharacterPeers.h"
+#include "kit/controller/Controller.h"
+#include "services/effects/SmoothHide.h"
 #include "world/guns/GunFixture.h"
 
 namespace Wavebreak {
@@ -20,6 +23,7 @@ protected:
         body.Add<Rigidbody>().isKinematic = true;
         hero = &body.Add<Player>();
         Object& button = Scenes::Active().CreateObject("GunBtn");
+        button.Add<SmoothHide>();
         button.SetActive(false);
         WeaponUiData panel;
         panel.bullets = &Scenes::Active().CreateObject("Bullets").Add<Label>();
@@ -65,6 +69,26 @@ TEST_F(WeaponPick, ASecondGunIsOfferedOnTheButtonAndSwappedInPlace) {
     EXPECT_EQ(hero->Ammo(WeaponType::Pistol), 44) << "a gun gives its magazines once";
 }
 
+TEST_F(WeaponPick, TheGunButtonShowsOnlyWhileAGunIsOffered) {
+    Gun({0, 0, 0});
+    Gun({20, 0, 0});
+    Frames(1);
+    WalkTo({0, 0, 0});
+    EXPECT_FALSE(hero->gunButton->Owner().ActiveSelf()) << "the first gun is taken, not offered";
+    WalkTo({20, 0, 0});
+    EXPECT_TRUE(hero->gunButton->Owner().ActiveSelf());
+    WalkTo({40, 0, 0});
+    EXPECT_FALSE(hero->gunButton->interactable) << "it stops taking presses at once";
+    Seconds(SmoothHide::kFadeSeconds + 0.1f);
+    EXPECT_FALSE(hero->gunButton->Owner().ActiveSelf()) << "and fades away";
+    WalkTo({20, 0, 0});
+    WalkTo({40, 0, 0});
+    WalkTo({20, 0, 0});
+    Seconds(SmoothHide::kFadeSeconds + 0.1f);
+    EXPECT_TRUE(hero->gunButton->Owner().ActiveSelf()) << "a gun offered during the fade keeps its button";
+    EXPECT_TRUE(hero->gunButton->interactable);
+}
+
 TEST_F(WeaponPick, NoSwapDuringAReloadOrThePerkMode) {
     Weapon& first = Gun({0, 0, 0});
     Gun({20, 0, 0});
@@ -81,6 +105,33 @@ TEST_F(WeaponPick, NoSwapDuringAReloadOrThePerkMode) {
     hero->TakeGun();
     EXPECT_EQ(hero->WeaponInHands.Get(), &first);
     EXPECT_EQ(Bullets(), "∞<size=35> / ∞</size>");
+}
+
+/// The kit's inventory as far as a swap asks it: whether it would let the held gun go now.
+class KitHands : public Copyable<KitHands, Halvorn::Brask::Scripts::CharacterInventory> {
+public:
+    bool CanDropWeapon(bool) const override { return willDrop; }
+    bool willDrop = true;
+};
+
+TEST_F(WeaponPick, NoSwapWhileTheKitKeepsTheGunInHand) {
+    auto& character = hero->Owner().Add<Halvorn::Brask::Scripts::Controller>();
+    character.SetEnabled(false);
+    auto& hands = hero->Owner().Add<KitHands>();
+    character.inventoryManager = &hands;
+    hero->Controller = &character;
+    Weapon& first = Gun({0, 0, 0});
+    Weapon& second = Gun({20, 0, 0});
+    Frames(1);
+    WalkTo({0, 0, 0});
+    WalkTo({20, 0, 0});
+    hands.willDrop = false;
+    hero->TakeGun();
+    EXPECT_EQ(hero->WeaponInHands.Get(), &first) << "the game and the kit would hold different guns";
+    EXPECT_EQ(second.state, Weapon::State::OnGround);
+    hands.willDrop = true;
+    hero->TakeGun();
+    EXPECT_EQ(hero->WeaponInHands.Get(), &second);
 }
 
 }  // namespace
