@@ -16,6 +16,12 @@ std::vector<Camera*>& Registry() {
     return all;
 }
 
+/// Takes the camera off the list, when it is switched off or destroyed.
+void Forget(const Camera* camera) {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), camera), all.end());
+}
+
 PixelRect UnitViewport() {
     return {0, 0, 1, 1};
 }
@@ -97,7 +103,7 @@ const std::vector<Camera*>& Camera::All() {
 }
 
 Camera::~Camera() {
-    OnDisable();
+    Forget(this);
 }
 
 void Camera::OnEnable() {
@@ -106,8 +112,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Forget(this);
 }
 
 }  // namespace Engine
