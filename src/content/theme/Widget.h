@@ -116,8 +116,6 @@ public:
     /// For a label or a row, column or grid; takes an `Anchor`.
     Widget Align(Vec2 alignment) const;
     Widget Hidden() const;
-    /// Makes this element's graphic catch pointers, or let them through.
-    Widget BlocksPointer(bool blocks = true) const;
     /// Clips the children to this element.
     Widget Masked(bool round = false) const;
     /// Turns for ever, clockwise, in real time.

@@ -77,10 +77,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
     return ScreenToWorld(ViewMatrix(), ProjectionMatrix(), UnitViewport(), viewportPoint);
 }
 
-Ray Camera::ViewportPointToRay(Vec2 viewportPoint) const {
-    return ScreenToRay(ViewMatrix(), ProjectionMatrix(), UnitViewport(), viewportPoint);
-}
-
 bool Camera::IsVisible(const Bounds& worldBounds) const {
     return Frustum::FromMatrix(ViewProjection()).Intersects(worldBounds);
 }
