@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/effects/OneShotBurst.h"
 #include "engine/scene/Layers.h"
 #include "world/bosses/GlimmoProjectileScript.h"
 #include "world/bosses/ParticleCol.h"
@@ -63,21 +64,15 @@ ParticleSystem& Emitter(Object& at, Color core, Color glow) {
 
 /// Bits that fly off where something lands or launches.
 ParticleSystem& Sparks(Object& at, int count, float speed, Color a, Color b) {
-    ParticleSystem& sparks = at.Add<ParticleSystem>();
-    sparks.main.looping = false;
-    sparks.main.duration = 0.2f;
-    sparks.main.startLifetime = {0.2f, 0.5f};
-    sparks.main.startSpeed = {speed * 0.4f, speed};
-    sparks.main.startSize = {0.08f, 0.2f};
-    sparks.main.startColor = {a, b};
-    sparks.main.gravityModifier = 0.6f;
-    sparks.main.simulationSpace = ParticleMain::Space::World;
-    sparks.emission.rateOverTime = 0;
-    sparks.emission.bursts = {{.time = 0, .count = static_cast<float>(count)}};
-    sparks.shape.type = ParticleShape::Type::Hemisphere;
-    sparks.shape.radius = 0.1f;
-    sparks.sizeOverLifetime.enabled = true;
-    return sparks;
+    return OneShotBurst{.count = count,
+                        .lifetime = {0.2f, 0.5f},
+                        .speed = {speed * 0.4f, speed},
+                        .size = {0.08f, 0.2f},
+                        .color = {a, b},
+                        .gravity = 0.6f,
+                        .shape = ParticleShape::Type::Hemisphere,
+                        .radius = 0.1f}
+        .AddTo(at);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/OneShotBurst.h"
 #include "services/effects/Billboard.h"
 #include "world/enemies/Enemy.h"
 #include "world/enemies/EnemyGait.h"
@@ -35,25 +35,19 @@ Object& FacingCanvas(Object& billboard) {
     return canvas;
 }
 
-/// A burst of `count` bits in the colours given, thrown out from `at` and falling.
-ParticleSystem& Burst(Object& owner, Vec3 at, int count, float speed, float size, Color a, Color b) {
+/// A burst of `count` bits in the colours given, thrown out from `at` and falling, played by the enemy when hit or
+/// killed.
+void Burst(Object& owner, Vec3 at, int count, float speed, float size, Color a, Color b) {
     owner.transform.SetLocalPosition(at);
-    ParticleSystem& burst = owner.Add<ParticleSystem>();
-    burst.main.looping = false;
-    burst.main.playOnAwake = false;
-    burst.main.duration = 0.2f;
-    burst.main.startLifetime = {0.35f, 0.8f};
-    burst.main.startSpeed = {speed * 0.5f, speed};
-    burst.main.startSize = {size * 0.5f, size};
-    burst.main.startColor = {a, b};
-    burst.main.gravityModifier = 1;
-    burst.main.simulationSpace = ParticleMain::Space::World;
-    burst.emission.rateOverTime = 0;
-    burst.emission.bursts = {{.time = 0, .count = static_cast<float>(count)}};
-    burst.shape.type = ParticleShape::Type::Sphere;
-    burst.shape.radius = 0.15f;
-    burst.sizeOverLifetime.enabled = true;
-    return burst;
+    OneShotBurst{.count = count,
+                 .lifetime = {0.35f, 0.8f},
+                 .speed = {speed * 0.5f, speed},
+                 .size = {size * 0.5f, size},
+                 .color = {a, b},
+                 .gravity = 1,
+                 .radius = 0.15f,
+                 .playOnAwake = false}
+        .AddTo(owner);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/characters/HeroLooks.h"
 #include "content/guns/GunGrip.h"
+#include "content/guns/GunHandling.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,28 +26,15 @@ using Kit::WeaponsHelper::CrosshairType;
 
 namespace {
 
-/// How a gun handles in the kit: seconds between shots, scatter, magazine and reserve, which firing modes it has,
-/// its crosshair, its weight (which slows the holder and the hands) and whether it fires pellets.
-struct Handling {
-    float rate;
-    float scatter;
-    int magazine;
-    int reserve;
-    bool automatic;
-    CrosshairType crosshair;
-    int weight;
-    bool shotgun;
-    float crosshairSize;
-};
-
-constexpr std::array<Handling, kGunKinds> kHandling{{
-    {0.35f, 0.015f, 12, 48, false, CrosshairType::FourParts, 2, false, 22},
-    {0.08f, 0.04f, 30, 120, true, CrosshairType::FourParts, 3, false, 26},
-    {0.11f, 0.025f, 30, 120, true, CrosshairType::FourParts, 6, false, 26},
-    {0.8f, 0.06f, 6, 30, false, CrosshairType::TwoParts, 7, true, 34},
-    {0.1f, 0.02f, 30, 120, true, CrosshairType::FourParts, 6, false, 24},
-    {1.2f, 0.005f, 5, 25, false, CrosshairType::OnePart, 8, false, 18},
-    {0.07f, 0.05f, 100, 300, true, CrosshairType::FourParts, 10, false, 30},
+// Rows in the order of `GunKind`.
+constexpr std::array<GunHandling, kGunKinds> kHandling{{
+    {0.35f, 0.015f, 12, 48, false, CrosshairType::FourParts, 22, 2},
+    {0.08f, 0.04f, 30, 120, true, CrosshairType::FourParts, 26, 3},
+    {0.11f, 0.025f, 30, 120, true, CrosshairType::FourParts, 26, 6},
+    {0.8f, 0.06f, 6, 30, false, CrosshairType::TwoParts, 34, 7, true},
+    {0.1f, 0.02f, 30, 120, true, CrosshairType::FourParts, 24, 6},
+    {1.2f, 0.005f, 5, 25, false, CrosshairType::OnePart, 18, 8},
+    {0.07f, 0.05f, 100, 300, true, CrosshairType::FourParts, 30, 10},
 }};
 
 constexpr int kSkins = 27;
@@ -69,22 +57,10 @@ Object& Child(Object& parent, std::string name, Vec3 at) {
     return child;
 }
 
-void FillAttack(Kit::WeaponsHelper::Attack& attack, const Handling& h, Object& model, const GunHold& hold,
-                Object& root) {
+void FillAttack(Kit::WeaponController& weapon, const GunHandling& h, Object& model, const GunHold& hold, Object& root) {
+    Kit::WeaponsHelper::Attack& attack = weapon.Attacks.at(0);
     attack.AttackType = Kit::WeaponsHelper::TypeOfAttack::Bullets;
-    for (auto& mode : attack.BulletsSettings) {
-        mode.RateOfShoot = h.rate;
-        mode.bulletsScatterX = mode.bulletsScatterY = h.scatter;
-    }
-    attack.BulletsSettings[Kit::WeaponsHelper::kSingleMode].Active = !h.automatic;
-    attack.BulletsSettings[Kit::WeaponsHelper::kAutoMode].Active = h.automatic;
-    attack.currentBulletType = h.automatic ? Kit::WeaponsHelper::kAutoMode : Kit::WeaponsHelper::kSingleMode;
-    attack.RateOfAttack = h.rate;
-    attack.bulletsScatterX = attack.bulletsScatterY = h.scatter;
-    attack.curAmmo = attack.maxAmmo = static_cast<float>(h.magazine);
-    attack.inventoryAmmo = static_cast<float>(h.reserve);
-    attack.sightType = h.crosshair;
-    attack.CrosshairSize = h.crosshairSize;
+    ApplyHandling(weapon, attack, h);
     attack.ammoName = std::string(model.name);
     attack.AttackSpawnPoint = &Child(model, "Muzzle", hold.muzzle);
     attack.ShellPoint = &Child(model, "Shell Port", hold.shellPort);
@@ -141,7 +117,6 @@ std::string GunTemplateName(GunKind kind) {
 
 Object& BuildGunWeapon(Object& root, GunKind kind) {
     GunModel gun = BuildGunModel(kind);
-    const Handling& h = kHandling[static_cast<size_t>(kind)];
     Object& model = Child(root, std::string(gun.name), Vec3{0});
     auto material = std::make_shared<Material>();
     material->smoothness = kModelSmoothness;
@@ -150,9 +125,7 @@ Object& BuildGunWeapon(Object& root, GunKind kind) {
     auto& weapon = root.Add<Kit::WeaponController>();
     // Off while the gun lies in the level; the hero's inventory switches it on in the hands.
     weapon.SetEnabled(false);
-    FillAttack(weapon.Attacks.at(0), h, model, gun.hold, root);
-    weapon.weaponWeight = h.weight;
-    weapon.isShotgun = h.shotgun;
+    FillAttack(weapon, kHandling[static_cast<size_t>(kind)], model, gun.hold, root);
     FillHandSlots(weapon, kind);
     if (gun.hold.scope) AddScopeScreen(weapon, model, gun.hold);
     return model;

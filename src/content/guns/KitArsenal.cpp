@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/characters/Hero.h"
+#include "content/guns/GunHandling.h"
 #include "content/guns/GunPictures.h"
 #include "content/guns/GunTemplates.h"
 #include "content/guns/KitArsenalSounds.h"
@@ -26,34 +27,19 @@ using Type = Kit::WeaponsHelper::TypeOfAttack;
 
 namespace {
 
-/// How a weapon handles: seconds between attacks, scatter, the loaded and the spare rounds (fuel seconds for the
-/// flame, grenades for a grenade), firing modes, crosshair, weight, damage and the speed its projectiles fly at.
-struct Handling {
-    float rate;
-    float scatter;
-    int magazine;
-    int reserve;
-    bool automatic;
-    CrosshairType crosshair;
-    float crosshairSize;
-    int weight;
-    int damage;
-    float flight = 20;
-};
-
 // Rows in the order of `ArsenalKind`.
-constexpr std::array<Handling, kArsenalKinds> kHandling{{
-    {0.12f, 0.02f, 30, 90, true, CrosshairType::FourParts, 24, 4, 20},
-    {0.3f, 0.01f, 20, 60, false, CrosshairType::FourParts, 22, 4, 25, 70},
-    {0.8f, 0.06f, 6, 24, false, CrosshairType::TwoParts, 34, 6, 12},
-    {0.05f, 0.05f, 150, 300, true, CrosshairType::FourParts, 30, 10, 8},
-    {1.5f, 0, 1, 6, false, CrosshairType::OnePart, 20, 8, 80, 30},
-    {1.0f, 0, 4, 12, false, CrosshairType::OnePart, 22, 6, 60, 20},
-    {0.05f, 0, 20, 60, true, CrosshairType::OnePart, 28, 7, 15},
-    {0.6f, 0, 1, 0, false, CrosshairType::OnePart, 16, 1, 35},
-    {1.0f, 0, 3, 3, false, CrosshairType::OnePart, 16, 1, 70, 15},
-    {1.0f, 0, 3, 3, false, CrosshairType::OnePart, 16, 1, 0, 15},
-    {1.0f, 0, 3, 3, false, CrosshairType::OnePart, 16, 1, 70, 15},
+constexpr std::array<GunHandling, kArsenalKinds> kHandling{{
+    {0.12f, 0.02f, 30, 90, true, CrosshairType::FourParts, 24, 4, false, 20},
+    {0.3f, 0.01f, 20, 60, false, CrosshairType::FourParts, 22, 4, false, 25, 70},
+    {0.8f, 0.06f, 6, 24, false, CrosshairType::TwoParts, 34, 6, true, 12},
+    {0.05f, 0.05f, 150, 300, true, CrosshairType::FourParts, 30, 10, false, 8},
+    {1.5f, 0, 1, 6, false, CrosshairType::OnePart, 20, 8, false, 80, 30},
+    {1.0f, 0, 4, 12, false, CrosshairType::OnePart, 22, 6, false, 60, 20},
+    {0.05f, 0, 20, 60, true, CrosshairType::OnePart, 28, 7, false, 15},
+    {0.6f, 0, 1, 0, false, CrosshairType::OnePart, 16, 1, false, 35},
+    {1.0f, 0, 3, 3, false, CrosshairType::OnePart, 16, 1, false, 70, 15},
+    {1.0f, 0, 3, 3, false, CrosshairType::OnePart, 16, 1, false, 0, 15},
+    {1.0f, 0, 3, 3, false, CrosshairType::OnePart, 16, 1, false, 70, 15},
 }};
 
 constexpr float kModelSmoothness = 0.45f;
@@ -74,25 +60,6 @@ void AddMesh(Object& object, MeshData mesh) {
     auto material = std::make_shared<Material>();
     material->smoothness = kModelSmoothness;
     object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
-}
-
-void FillHandling(Kit::WeaponsHelper::Attack& attack, const Handling& h) {
-    for (auto& mode : attack.BulletsSettings) {
-        mode.RateOfShoot = h.rate;
-        mode.bulletsScatterX = mode.bulletsScatterY = h.scatter;
-        mode.weapon_damage = h.damage;
-    }
-    attack.BulletsSettings[Kit::WeaponsHelper::kSingleMode].Active = !h.automatic;
-    attack.BulletsSettings[Kit::WeaponsHelper::kAutoMode].Active = h.automatic;
-    attack.currentBulletType = h.automatic ? Kit::WeaponsHelper::kAutoMode : Kit::WeaponsHelper::kSingleMode;
-    attack.RateOfAttack = h.rate;
-    attack.bulletsScatterX = attack.bulletsScatterY = h.scatter;
-    attack.curAmmo = attack.maxAmmo = static_cast<float>(h.magazine);
-    attack.inventoryAmmo = static_cast<float>(h.reserve);
-    attack.sightType = h.crosshair;
-    attack.CrosshairSize = h.crosshairSize;
-    attack.weapon_damage = h.damage;
-    attack.flightSpeed = h.flight;
 }
 
 void FillSounds(Kit::WeaponController& weapon, Kit::WeaponsHelper::Attack& attack, ArsenalKind kind) {
@@ -233,15 +200,13 @@ Object& BuildArsenalWeapon(Object& root, ArsenalKind kind, int slot) {
     attack.AttackType = design.attack;
     attack.ammoName = std::string(design.name);
     attack.AttackSpawnPoint = &Child(model, "Muzzle", design.muzzle);
-    FillHandling(attack, kHandling[static_cast<size_t>(kind)]);
+    ApplyHandling(weapon, attack, kHandling[static_cast<size_t>(kind)]);
     FillSounds(weapon, attack, kind);
     FillEffects(attack, design, kind, root, model);
     FillClips(attack);
     attack.StickToObject = kind == ArsenalKind::StickyGrenade;
     attack.flashExplosion = kind == ArsenalKind::FlashGrenade;
     if (design.attack == Type::Minigun) AddBarrels(attack, design, model);
-    weapon.isShotgun = kind == ArsenalKind::Breacher;
-    weapon.weaponWeight = kHandling[static_cast<size_t>(kind)].weight;
     weapon.weaponImage = weapon.blipImage = LayoutTexture(layout);
     FillHandSlots(weapon, design.holdLike);
     AddPickUp(root, kind, slot);

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/effects/OneShotBurst.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "kit/weapons/DestroyObject.h"
@@ -51,21 +52,14 @@ void Exhaust(Object& object, Color color) {
 }  // namespace
 
 ParticleSystem& Burst(Object& object, Color a, Color b, int count, float speed, float life, float size) {
-    auto& burst = object.Add<ParticleSystem>();
-    burst.main.looping = false;
-    burst.main.duration = 0.2f;
-    burst.main.startLifetime = {life * 0.5f, life};
-    burst.main.startSpeed = {speed * 0.4f, speed};
-    burst.main.startSize = {size * 0.4f, size};
-    burst.main.startColor = {a, b};
-    burst.main.simulationSpace = ParticleMain::Space::World;
-    burst.emission.rateOverTime = 0;
-    burst.emission.bursts = {{.time = 0, .count = static_cast<float>(count)}};
-    burst.shape.type = ParticleShape::Type::Sphere;
-    burst.shape.radius = 0.3f;
-    burst.sizeOverLifetime.enabled = true;
-    burst.colorOverLifetime.enabled = true;
-    return burst;
+    return OneShotBurst{.count = count,
+                        .lifetime = {life * 0.5f, life},
+                        .speed = {speed * 0.4f, speed},
+                        .size = {size * 0.4f, size},
+                        .color = {a, b},
+                        .radius = 0.3f,
+                        .fades = true}
+        .AddTo(object);
 }
 
 Object& Needle(Object& root) {

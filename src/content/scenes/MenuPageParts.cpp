@@ -39,8 +39,8 @@ PageTop AddPageTop(Widget page, bool withLevel, bool withChips) {
     return top;
 }
 
-Widget LeftText(Widget parent, std::string name, Caption caption, float fontSize) {
-    return parent.Text(std::move(name), std::move(caption), fontSize).Align(kLeftText);
+Widget LeftText(Widget parent, std::string name, const Caption& caption, float fontSize) {
+    return parent.Text(std::move(name), caption, fontSize).Align(kLeftText);
 }
 
 }  // namespace Wavebreak::MenuBuild

@@ -16,7 +16,7 @@ struct PageTop {
 PageTop AddPageTop(Widget page, bool withLevel = true, bool withChips = true);
 
 /// A left-aligned text.
-Widget LeftText(Widget parent, std::string name, Caption caption, float fontSize = FontSize::kBody);
+Widget LeftText(Widget parent, std::string name, const Caption& caption, float fontSize = FontSize::kBody);
 
 /// The portrait on a skins-shop tile: tiles 0 to 12 are those skins, tile 13 the last hero.
 Sprite HeroPortrait(int tile);

@@ -94,7 +94,7 @@ Widget Widget::Grid(std::string name, int columns, Vec2 spacing) const {
     return grid;
 }
 
-Widget Widget::Text(std::string name, Caption caption, float fontSize) const {
+Widget Widget::Text(std::string name, const Caption& caption, float fontSize) const {
     Widget text = Group(std::move(name)).Stretch(Edges::Sides(kTextMargin, 0));
     AddLabel(text.Owner(), caption, fontSize);
     return text;

@@ -65,7 +65,7 @@ public:
 
     // Text and pictures
     /// An outlined `Label` that fills this element until placed, and shrinks its text to fit.
-    Widget Text(std::string name, Caption caption = {}, float fontSize = FontSize::kBody) const;
+    Widget Text(std::string name, const Caption& caption = {}, float fontSize = FontSize::kBody) const;
     /// A ribbon with a heading (its child 0) astride this panel's top edge.
     Widget Title(std::string key, Color color = Palette::kBlue) const;
     /// An `Image` that keeps its aspect.
@@ -80,9 +80,9 @@ public:
     /// A `Button` with an image and no children.
     Widget BlankButton(std::string name, Color color = Palette::kBlue, Sprite surface = {}) const;
     /// Child 0 is the label.
-    Widget TextButton(std::string name, Caption caption, Color color = Palette::kBlue) const;
+    Widget TextButton(std::string name, const Caption& caption, Color color = Palette::kBlue) const;
     /// Child 0 is the label and child 1 the icon on its left.
-    Widget TextButton(std::string name, Caption caption, Sprite icon, Color color) const;
+    Widget TextButton(std::string name, const Caption& caption, Sprite icon, Color color) const;
     /// Square; child 0 is the icon.
     Widget IconButton(std::string name, Sprite icon, Color color = Palette::kBlue) const;
     /// Round and see-through, for use over the scene; child 0 is the icon.
@@ -90,13 +90,13 @@ public:
     /// A red cross on this panel's top right corner that Escape also presses.
     Widget CloseButton(std::string name = "Close") const;
     /// A `Toggle` with its caption on the right.
-    Widget CheckBox(std::string name, Caption caption) const;
+    Widget CheckBox(std::string name, const Caption& caption) const;
     /// A `Slider` over whole numbers.
     Widget NumberSlider(std::string name, int min, int max, Color color = Palette::kTeal) const;
     /// A `Slider` without a handle that only shows its value.
     Widget Progress(std::string name, Color color = Palette::kTeal) const;
     /// A `TextField`: black text on white.
-    Widget Field(std::string name, Caption placeholder) const;
+    Widget Field(std::string name, const Caption& placeholder) const;
     /// A `FloatingJoystick` whose area is the lower left of this element.
     Widget Joystick(std::string name) const;
 
@@ -116,8 +116,6 @@ public:
     /// For a label or a row, column or grid; takes an `Anchor`.
     Widget Align(Vec2 alignment) const;
     Widget Hidden() const;
-    /// Makes this element's graphic catch pointers, or let them through.
-    Widget BlocksPointer(bool blocks = true) const;
     /// Clips the children to this element.
     Widget Masked(bool round = false) const;
     /// Turns for ever, clockwise, in real time.

@@ -25,23 +25,23 @@ constexpr float kLabelIconGap = 12;
 Widget Widget::BlankButton(std::string name, Color color, Sprite surface) const {
     Widget button = Element(std::move(name), kButtonSize);
     Image& image = button.Add<Image>();
-    image.sprite = surface ? surface : Surfaces::Key();
+    image.sprite = surface ? std::move(surface) : Surfaces::Key();
     image.color = color;
     AddButton(button.Owner());
     return button;
 }
 
-Widget Widget::TextButton(std::string name, Caption caption, Color color) const {
+Widget Widget::TextButton(std::string name, const Caption& caption, Color color) const {
     Widget button = BlankButton(std::move(name), color);
-    button.Text("Caption", std::move(caption), FontSize::kButton).Stretch(Edges{24, 18, 24, 12});
+    button.Text("Caption", caption, FontSize::kButton).Stretch(Edges{24, 18, 24, 12});
     return button;
 }
 
-Widget Widget::TextButton(std::string name, Caption caption, Sprite icon, Color color) const {
+Widget Widget::TextButton(std::string name, const Caption& caption, Sprite icon, Color color) const {
     Widget button = BlankButton(std::move(name), color);
     const float iconSize = kButtonSize.y * kIconShare;
     const float iconRoom = 28 + iconSize + kLabelIconGap;
-    button.Text("Caption", std::move(caption), FontSize::kButton).Stretch(Edges{iconRoom, 18, 24, 12});
+    button.Text("Caption", caption, FontSize::kButton).Stretch(Edges{iconRoom, 18, 24, 12});
     button.Picture("Icon", std::move(icon), iconSize).At(Anchor::kLeft, {28, 3});
     return button;
 }

@@ -67,16 +67,14 @@ Widget Widget::ScrollList(std::string name, Vec2 size, float spacing, bool horiz
     return content;
 }
 
-Widget Widget::CheckBox(std::string name, Caption caption) const {
+Widget Widget::CheckBox(std::string name, const Caption& caption) const {
     Widget row = Element(std::move(name), kCheckBoxSize);
     Widget box = Widget(NewElement(row.Owner(), "Box", {kBoxSize, kBoxSize})).At(Anchor::kLeft);
     Image& well = box.Add<Image>();
     well.sprite = Surfaces::Rounded();
     well.color = Palette::kWell;
     Widget mark = box.Picture("Mark", Icons::Check(), kBoxSize * 0.7f, Palette::kGreen);
-    row.Text("Caption", std::move(caption), FontSize::kBody)
-        .Stretch(Edges{kBoxSize + 24, 0, 0, 0})
-        .Align(Anchor::kLeft);
+    row.Text("Caption", caption, FontSize::kBody).Stretch(Edges{kBoxSize + 24, 0, 0, 0}).Align(Anchor::kLeft);
     Toggle& toggle = row.Add<Toggle>();
     toggle.image = well;
     toggle.mark = mark.Owner();
@@ -105,7 +103,7 @@ Widget Widget::NumberSlider(std::string name, int min, int max, Color color) con
     return track;
 }
 
-Widget Widget::Field(std::string name, Caption placeholder) const {
+Widget Widget::Field(std::string name, const Caption& placeholder) const {
     Widget field = Element(std::move(name), kFieldSize);
     Image& plate = field.Add<Image>();
     plate.sprite = Surfaces::Rounded();
@@ -116,7 +114,7 @@ Widget Widget::Field(std::string name, Caption placeholder) const {
     label.alignment = Anchor::kLeft;
     label.color = Palette::kInk;
     label.markup = false;
-    Widget hint = field.Text("Placeholder", std::move(placeholder), FontSize::kBody).Stretch(Edges::Sides(28, 8));
+    Widget hint = field.Text("Placeholder", placeholder, FontSize::kBody).Stretch(Edges::Sides(28, 8));
     // Dark text on white needs no rim.
     hint.Align(Anchor::kLeft).Tint(Palette::kSlate);
     hint.Get<Outline>().color = kWhite.WithAlpha(0);

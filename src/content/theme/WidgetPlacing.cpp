@@ -72,11 +72,6 @@ Widget Widget::Hidden() const {
     return *this;
 }
 
-Widget Widget::BlocksPointer(bool blocks) const {
-    if (Graphic* graphic = object->Get<Graphic>()) graphic->blocksPointer = blocks;
-    return *this;
-}
-
 Widget Widget::Masked(bool round) const {
     object->Require<ClipMask>().round = round;
     return *this;

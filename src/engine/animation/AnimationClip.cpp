@@ -119,7 +119,8 @@ RootDelta RootMotion(const AnimationClip& clip, int rootTrack, float from, float
     if (startCycle == endCycle) return Between(track, a, b);
     RootDelta delta = Between(track, a, clip.length);
     const RootDelta cycle = Between(track, 0, clip.length);
-    for (float at = startCycle + 1; at < endCycle; at += 1) delta = Compose(delta, cycle);
+    const int wholeCycles = static_cast<int>(endCycle - startCycle) - 1;
+    for (int i = 0; i < wholeCycles; ++i) delta = Compose(delta, cycle);
     return Compose(delta, Between(track, 0, b));
 }
 

@@ -124,7 +124,8 @@ void ClipSampling::CrossedEvents(const AnimationClip& clip, float from, float to
     }
     fireBetween(a, clip.length);
     // Whole cycles in between fire everything: a long frame on a short clip repeats them.
-    for (float cycle = startCycle + 1; cycle < endCycle; cycle += 1) fireBetween(kFromStart, clip.length);
+    const int wholeCycles = static_cast<int>(endCycle - startCycle) - 1;
+    for (int i = 0; i < wholeCycles; ++i) fireBetween(kFromStart, clip.length);
     fireBetween(kFromStart, b);
 }
 

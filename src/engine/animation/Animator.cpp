@@ -191,10 +191,6 @@ std::span<const ParameterDef> Animator::Parameters() const {
 
 // Layers and states.
 
-int Animator::GetLayerIndex(std::string_view name) const {
-    return controller ? controller->FindLayer(name) : -1;
-}
-
 float Animator::GetLayerWeight(int layer) const {
     return layer >= 0 && layer < LayerCount() ? layers[static_cast<size_t>(layer)].weight : 0.0f;
 }
@@ -300,10 +296,6 @@ Transform* Animator::Bone(int index) const {
     if (index < 0 || index >= static_cast<int>(bones.size())) return nullptr;
     const BoneLink& link = bones[static_cast<size_t>(index)];
     return link.transform && Trackable::Resolve(link.handle) ? link.transform : nullptr;
-}
-
-Transform* Animator::GetBone(int index) const {
-    return Bone(index);
 }
 
 Transform* Animator::GetBoneTransform(HumanBone bone) const {

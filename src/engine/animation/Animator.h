@@ -67,8 +67,6 @@ public:
     const Skeleton* GetSkeleton() const { return skeleton.get(); }
     /// Finds the bones again and restarts the graph: parameters, states, overrides.
     void Rebind();
-    /// Has a compiled graph and a skeleton.
-    bool IsReady() const { return ready; }
 
     // Parameters. Setting a trigger holds it until a transition consumes it or it is reset.
     void SetFloat(std::string_view name, float value);
@@ -84,7 +82,6 @@ public:
 
     // Layers.
     int LayerCount() const { return static_cast<int>(layers.size()); }
-    int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const;
     /// Clamped to [0, 1]; the base layer always plays at full weight.
     void SetLayerWeight(int layer, float weight);
@@ -121,7 +118,6 @@ public:
 
     /// The bone object for a humanoid bone, or null.
     Transform* GetBoneTransform(HumanBone bone) const;
-    Transform* GetBone(int index) const;
 
     // IK goals, valid during `OnAnimatorIK`. Each pass starts with every weight 0 and each goal at its bone's
     // animated world placement.
@@ -130,9 +126,7 @@ public:
     void SetIKPositionWeight(IKGoal goal, float weight);
     void SetIKRotationWeight(IKGoal goal, float weight);
     Vec3 GetIKPosition(IKGoal goal) const;
-    Quat GetIKRotation(IKGoal goal) const;
     float GetIKPositionWeight(IKGoal goal) const;
-    float GetIKRotationWeight(IKGoal goal) const;
     void SetIKHintPosition(IKHint hint, Vec3 position);
     void SetIKHintPositionWeight(IKHint hint, float weight);
     void SetLookAtPosition(Vec3 position);

@@ -10,12 +10,6 @@ int AnimatorController::FindParameter(std::string_view parameter) const {
     return -1;
 }
 
-int AnimatorController::FindLayer(std::string_view layer) const {
-    for (size_t i = 0; i < layers.size(); ++i)
-        if (layers[i].name == layer) return static_cast<int>(i);
-    return -1;
-}
-
 int AnimatorController::FindState(int layer, std::string_view state) const {
     if (layer < 0 || layer >= static_cast<int>(layers.size())) return -1;
     const auto& states = layers[static_cast<size_t>(layer)].states;

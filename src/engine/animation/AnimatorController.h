@@ -105,7 +105,6 @@ public:
     bool Compiled() const { return compiled; }
 
     int FindParameter(std::string_view parameter) const;
-    int FindLayer(std::string_view layer) const;
     int FindState(int layer, std::string_view state) const;
 
     /// Every distinct clip the states play, by slot; overrides replace clips per slot.

@@ -33,14 +33,8 @@ void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
 Vec3 Animator::GetIKPosition(IKGoal goal) const {
     return goals[At(goal)].position;
 }
-Quat Animator::GetIKRotation(IKGoal goal) const {
-    return goals[At(goal)].rotation;
-}
 float Animator::GetIKPositionWeight(IKGoal goal) const {
     return goals[At(goal)].positionWeight;
-}
-float Animator::GetIKRotationWeight(IKGoal goal) const {
-    return goals[At(goal)].rotationWeight;
 }
 // Hints share the goal order: each limb's middle joint.
 void Animator::SetIKHintPosition(IKHint hint, Vec3 position) {

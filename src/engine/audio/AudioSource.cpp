@@ -96,14 +96,6 @@ bool AudioSource::IsPlaying() const {
     return std::any_of(shots.begin(), shots.end(), [](const Voice& shot) { return shot.Running(); });
 }
 
-void AudioSource::SetTime(float seconds) {
-    const float length = main.clip ? main.clip->Length() : 0.0f;
-    main.time = std::clamp(seconds, 0.0f, length);
-    // The device voice restarts at the new place.
-    AudioDevice::ReleaseVoice(main.deviceVoice);
-    main.deviceVoice = 0;
-}
-
 void AudioSource::Advance(float seconds) {
     main.loop = loop;
     main.Advance(seconds, pitch);

@@ -49,7 +49,6 @@ public:
     bool IsPaused() const { return main.playing && main.paused; }
     /// Seconds into the clip.
     float Time() const { return main.time; }
-    void SetTime(float seconds);
     int OneShotCount() const { return static_cast<int>(shots.size()); }
 
     /// For the audio system: advances every voice by `seconds` and frees those that ended.

@@ -252,10 +252,5 @@ void Input::InjectTouch(int id, TouchPhase phase, float x, float y) {
 void Input::InjectText(std::string_view text) {
     if (InputState* state = InputAccess::State()) state->PushText(text);
 }
-void Input::InjectFocusLost() {
-    InputEvent event;
-    event.kind = InputEvent::Kind::FocusLost;
-    Feed(event);
-}
 
 }  // namespace Engine

@@ -102,7 +102,6 @@ public:
     static void InjectPadPresence(bool connected);
     static void InjectTouch(int id, TouchPhase phase, float x, float y);
     static void InjectText(std::string_view text);
-    static void InjectFocusLost();
 
 private:
     friend struct InputAccess;

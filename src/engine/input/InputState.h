@@ -45,7 +45,6 @@ public:
 
     /// With this on, the left mouse button and the pointer act as finger 0.
     void SetMouseAsTouch(bool on) { mouseAsTouch = on; }
-    bool MouseAsTouch() const { return mouseAsTouch; }
 
     /// Where pointer, text and pad-connection signals go; any may be null.
     void SetSinks(Event<const PointerSignal&>* pointer, Event<std::string_view>* text, Event<>* padAdded) {

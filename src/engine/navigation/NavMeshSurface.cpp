@@ -49,10 +49,6 @@ bool NavMeshSurface::BuildNavMesh(const std::vector<NavSourceMesh>& sources) {
     return built;
 }
 
-void NavMeshSurface::RemoveData() {
-    world.reset();
-}
-
 bool NavMeshSurface::HasData() const {
     return world && !world->Empty();
 }

@@ -38,7 +38,6 @@ public:
     bool BuildNavMesh();
     /// Builds from geometry given in world space instead of the scene's.
     bool BuildNavMesh(const std::vector<NavSourceMesh>& sources);
-    void RemoveData();
     bool HasData() const;
     /// Wall-clock seconds of the last build, for tuning.
     double LastBuildSeconds() const { return lastBuildSeconds; }

@@ -16,6 +16,12 @@ std::vector<Camera*>& Registry() {
     return all;
 }
 
+/// Takes the camera off the list, when it is switched off or destroyed.
+void Forget(const Camera* camera) {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), camera), all.end());
+}
+
 PixelRect UnitViewport() {
     return {0, 0, 1, 1};
 }
@@ -71,10 +77,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
     return ScreenToWorld(ViewMatrix(), ProjectionMatrix(), UnitViewport(), viewportPoint);
 }
 
-Ray Camera::ViewportPointToRay(Vec2 viewportPoint) const {
-    return ScreenToRay(ViewMatrix(), ProjectionMatrix(), UnitViewport(), viewportPoint);
-}
-
 bool Camera::IsVisible(const Bounds& worldBounds) const {
     return Frustum::FromMatrix(ViewProjection()).Intersects(worldBounds);
 }
@@ -97,7 +99,7 @@ const std::vector<Camera*>& Camera::All() {
 }
 
 Camera::~Camera() {
-    OnDisable();
+    Forget(this);
 }
 
 void Camera::OnEnable() {
@@ -106,8 +108,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Forget(this);
 }
 
 }  // namespace Engine

@@ -53,7 +53,6 @@ public:
     /// Viewport points run from (0, 0) at the lower left to (1, 1); z is the distance in front of the camera.
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
-    Ray ViewportPointToRay(Vec2 viewportPoint) const;
     /// Whether a box in the world lies at least partly inside the view.
     bool IsVisible(const Bounds& worldBounds) const;
 

@@ -9,10 +9,16 @@ std::vector<Light*>& Registry() {
     static std::vector<Light*> all;
     return all;
 }
+
+/// Takes the light off the list, when it is switched off or destroyed.
+void Forget(const Light* light) {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), light), all.end());
+}
 }  // namespace
 
 Light::~Light() {
-    OnDisable();
+    Forget(this);
 }
 
 const std::vector<Light*>& Light::All() {
@@ -25,8 +31,7 @@ void Light::OnEnable() {
 }
 
 void Light::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Forget(this);
 }
 
 }  // namespace Engine

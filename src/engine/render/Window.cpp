@@ -206,10 +206,6 @@ uint32_t Window::Id() const {
     return SDL_GetWindowID(native->window);
 }
 
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(native->window, title.c_str());
-}
-
 void Window::Swap() {
     SDL_GL_SwapWindow(native->window);
 }

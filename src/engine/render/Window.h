@@ -64,7 +64,6 @@ public:
 
     /// The SDL id of the window, so that the input module can match its events.
     uint32_t Id() const;
-    void SetTitle(const std::string& title);
     void Swap();
 
     struct Native;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 
@@ -20,7 +21,9 @@ std::shared_ptr<void> Take(std::type_index type, std::string_view name);
 
 template <class T>
 void Add(std::string name, std::shared_ptr<T> asset) {
-    Detail::Put(typeid(T), std::move(name), std::move(asset));
+    // The store holds assets untyped, under their type.
+    std::shared_ptr<void> untyped = std::move(asset);
+    Detail::Put(typeid(T), std::move(name), std::move(untyped));
 }
 /// Null when nothing of that type has that name.
 template <class T>

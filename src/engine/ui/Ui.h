@@ -58,8 +58,6 @@ bool AnyPointerFreer();
 Object* ElementAt(Vec2 screenPoint);
 /// Where a press at that point goes: the nearest object at or above `ElementAt` with a live pointer handler, or null.
 Object* PointerTargetAt(Vec2 screenPoint);
-/// Whether that finger, or the unlocked mouse, is over an element that catches pointers.
-bool IsPointerOver(int pointerId = PointerEvent::kMouse);
 /// The control last pressed or selected, or null.
 Control* Selected();
 void ClearSelection();

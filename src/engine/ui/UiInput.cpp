@@ -74,15 +74,6 @@ void Ui::Reset() {
     Registry().mouseLocked = false;
 }
 
-bool Ui::IsPointerOver(int pointerId) {
-    for (const PointerState& pointer : Registry().pointers)
-        if (pointer.id == pointerId) {
-            const bool blind = pointer.id == PointerEvent::kMouse && Registry().mouseLocked;
-            return !blind && ElementAt(pointer.position) != nullptr;
-        }
-    return false;
-}
-
 Control* Ui::Selected() {
     return Registry().selected.Get();
 }

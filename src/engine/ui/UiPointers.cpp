@@ -47,7 +47,7 @@ private:
     static constexpr size_t kInline = 8;
     template <class Call>
     static void Reach(const Ref<Component>& component, Call& call) {
-        if (Component* alive = component.Get()) call(*dynamic_cast<Handler*>(alive));
+        if (auto* handler = dynamic_cast<Handler*>(component.Get())) call(*handler);
     }
 
     std::array<Ref<Component>, kInline> inlined;

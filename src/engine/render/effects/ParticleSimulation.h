@@ -77,8 +77,6 @@ public:
     bool IsEmitting() const { return emitting; }
     /// Still emitting, or still holding particles.
     bool IsAlive() const { return emitting || !particles.empty(); }
-    /// Seconds into the current cycle.
-    float CycleTime() const { return cycleTime; }
     const std::vector<Particle>& Particles() const { return particles; }
 
 private:

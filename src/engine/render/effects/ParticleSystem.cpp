@@ -134,8 +134,8 @@ void ParticleSystem::Deliver(Object& target, const ParticleCollision& collision)
         if (dynamic_cast<ParticleCollisionHandler*>(component.get())) handlers.emplace_back(component.get());
     for (size_t i = 0; i < handlers.size(); ++i) {
         Component* component = handlers[i].Get();
-        if (component && component->IsLive())
-            dynamic_cast<ParticleCollisionHandler*>(component)->OnParticleCollision(collision);
+        if (!component || !component->IsLive()) continue;
+        if (auto* handler = dynamic_cast<ParticleCollisionHandler*>(component)) handler->OnParticleCollision(collision);
     }
 }
 

@@ -71,10 +71,6 @@ void PostPass::SetInt(const char* name, int value) {
     glUniform1i(program->Location(name), value);
 }
 
-void PostPass::SetVec2(const char* name, Vec2 value) {
-    glUniform2f(program->Location(name), value.x, value.y);
-}
-
 void PostPass::SetMat4(const char* name, const Mat4& value) {
     glUniformMatrix4fv(program->Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -28,7 +28,6 @@ public:
     void BindTexture(int unit, const char* sampler, uint32_t texture);
     void SetFloat(const char* name, float value);
     void SetInt(const char* name, int value);
-    void SetVec2(const char* name, Vec2 value);
     void SetMat4(const char* name, const Mat4& value);
     /// Draws, then unbinds program, vertex array and the textures bound since `Begin`.
     void Draw();

@@ -34,7 +34,7 @@ RigidVertex RigidAt(const MeshData& data, size_t i) {
 void Pointer(Attribute slot, int size, GLenum type, bool normalised, size_t stride, size_t offset) {
     glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, size, type, normalised ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
 }
 
 void DescribeRigid(size_t stride) {

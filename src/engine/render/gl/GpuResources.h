@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/Mesh.h"
@@ -29,6 +30,15 @@ struct GpuTexture : Texture::GpuSide {
     Renderbuffer depth;
     uint32_t version = 0;
 };
+
+/// The byte offset into the bound buffer that GL's attribute and draw calls take where their signature says pointer.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL reads it as an offset
+}
+/// The offset of the index `first` in a bound buffer of 32-bit indices.
+inline const void* IndexOffset(uint32_t first) {
+    return BufferOffset(static_cast<size_t>(first) * sizeof(uint32_t));
+}
 
 /// Uploads the mesh when it has no current GPU copy or has changed since, and returns that copy (null for an
 /// empty mesh).

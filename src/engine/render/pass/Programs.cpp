@@ -13,7 +13,7 @@ std::vector<std::string> Common() {
 }  // namespace
 
 const Gl::ShaderProgram* Programs::Get(std::unique_ptr<Gl::ShaderProgram>& slot, bool& failed, const char* vertex,
-                                       const char* fragment, std::vector<std::string> defines) {
+                                       const char* fragment, const std::vector<std::string>& defines) {
     if (slot) return slot.get();
     if (failed) return nullptr;
     auto program = std::make_unique<Gl::ShaderProgram>();
@@ -34,14 +34,14 @@ const Gl::ShaderProgram* Programs::Lit(const LitVariant& v) {
     if (v.cutout) defines.emplace_back("CUTOUT");
     if (v.shadows && !v.unlit) defines.emplace_back("SHADOWS");
     if (v.softShadows && !v.unlit) defines.emplace_back("SOFT_SHADOWS");
-    return Get(slot.program, slot.failed, "lit.vert", "lit.frag", std::move(defines));
+    return Get(slot.program, slot.failed, "lit.vert", "lit.frag", defines);
 }
 
 const Gl::ShaderProgram* Programs::Shadow(bool skinned) {
     Slot& slot = shadow[skinned ? 1 : 0];
     std::vector<std::string> defines = Common();
     if (skinned) defines.emplace_back("SKINNED");
-    return Get(slot.program, slot.failed, "shadow.vert", "shadow.frag", std::move(defines));
+    return Get(slot.program, slot.failed, "shadow.vert", "shadow.frag", defines);
 }
 
 const Gl::ShaderProgram* Programs::Sky() {

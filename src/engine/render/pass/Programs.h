@@ -34,7 +34,7 @@ public:
 
 private:
     const Gl::ShaderProgram* Get(std::unique_ptr<Gl::ShaderProgram>& slot, bool& failed, const char* vertex,
-                                 const char* fragment, std::vector<std::string> defines);
+                                 const char* fragment, const std::vector<std::string>& defines);
 
     struct Slot {
         std::unique_ptr<Gl::ShaderProgram> program;

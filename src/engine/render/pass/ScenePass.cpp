@@ -57,8 +57,7 @@ bool DrawMesh(const DrawItem& item, Counters& counters) {
         item.indexCount ? std::min(item.indexCount, gpu->indexCount - first) : gpu->indexCount - first;
     if (count == 0) return false;
     glBindVertexArray(gpu->vertexArray.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, Gl::IndexOffset(first));
     counters.drawCalls += 1;
     counters.triangles += static_cast<int>(count / 3);
     return true;

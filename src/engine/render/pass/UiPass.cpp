@@ -14,14 +14,12 @@ namespace {
 void Describe() {
     const GLsizei stride = sizeof(UiVertex);
     glEnableVertexAttribArray(Gl::kPosition);
-    glVertexAttribPointer(Gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(Gl::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(Gl::kUv);
-    glVertexAttribPointer(Gl::kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(Gl::kUv, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(Gl::kColor);
     glVertexAttribPointer(Gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+                          Gl::BufferOffset(offsetof(UiVertex, color)));
 }
 
 void Scissor(const Vec4& clip, float scale) {
@@ -96,8 +94,7 @@ void UiPass::Draw(const UiDrawList& list, bool inWorld, const Mat4& projection, 
                                  : Vec4{0};
         program->Set(roundClip, ellipse);
         BindTexture(batch.texture.get(), whiteTexture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, Gl::IndexOffset(batch.firstIndex));
         counters.drawCalls += 1;
         counters.triangles += static_cast<int>(count / 3);
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/paint/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/paint/Drawing.h"
 
@@ -25,7 +26,7 @@ uint64_t DrawingKey(const Drawing* drawing, IVec2 texels) {
 void Put(Pixels& pixels, int x, int y, Color color) {
     uint8_t* texel = &pixels.rgba[(static_cast<size_t>(y) * pixels.width + x) * 4];
     const float channels[] = {color.r, color.g, color.b, color.a};
-    for (int i = 0; i < 4; ++i) texel[i] = static_cast<uint8_t>(Clamp01(channels[i]) * 255 + 0.5f);
+    for (int i = 0; i < 4; ++i) texel[i] = static_cast<uint8_t>(std::lround(Clamp01(channels[i]) * 255));
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ public:
     void Clear();
     /// Drops the pages and their textures.
     void Release();
-    int PageCount() const { return static_cast<int>(pages.size()); }
 
 private:
     struct Shelf {

@@ -58,7 +58,7 @@ void TextField::SetText(std::string_view text) {
     caretIndex = Text().size();
 }
 
-void TextField::Replace(std::string text, size_t newCaret) {
+void TextField::Replace(std::string_view text, size_t newCaret) {
     if (!label) return;
     const bool changed = text != label->Text();
     label->SetText(text);
@@ -83,7 +83,7 @@ void TextField::Type(std::string_view typed) {
     if (accepted.empty()) return;
     const size_t at = std::min(caretIndex, text.size());
     text.insert(at, accepted);
-    Replace(std::move(text), at + accepted.size());
+    Replace(text, at + accepted.size());
 }
 
 void TextField::PressKey(std::string_view name) {

@@ -38,7 +38,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void Replace(std::string text, size_t newCaret);
+    void Replace(std::string_view text, size_t newCaret);
     void PlaceCaret();
 
     size_t caretIndex = 0;
