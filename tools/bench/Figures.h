@@ -33,4 +33,8 @@ bool MeasureSimulation(const Lengths& lengths, Figures& figures, std::string& er
 /// over a full-screen textured quad. The counted frame is also written to `shot` as a PNG file, unless it is empty.
 bool MeasureDrawing(const Lengths& lengths, const std::filesystem::path& shot, Figures& figures, std::string& error);
 
+/// The profiling run of `--crowd`: the city with `count` live enemies closing on the hero, stepped for `seconds`;
+/// false with a line in `error` when it cannot be set up.
+bool RunCrowd(int count, float seconds, std::string& error);
+
 }  // namespace Wavebreak::Bench

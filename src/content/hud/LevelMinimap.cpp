@@ -46,6 +46,17 @@ Color GroundAt(float x, float z, float feet, float cell) {
     return walkable && std::abs(walkable->position.y - hit.point.y) < 1 ? kWay : kOpen;
 }
 
+/// The object `seen` held while it is still live and active, as a search of the scenes would find it; else the
+/// search's answer, kept for the next frame. Searching every frame walked the whole city, crowd and all.
+template <class T>
+T* StillFound(Engine::Ref<T>& seen) {
+    T* held = seen.Get();
+    if (held && held->Owner().ActiveInHierarchy()) return held;
+    held = Engine::Scenes::FindAnyOf<T>();
+    seen = held;
+    return held;
+}
+
 }  // namespace
 
 bool LevelMinimap::Paint(Engine::Vec3 hero, Engine::Vec3 finish) {
@@ -67,8 +78,8 @@ bool LevelMinimap::Paint(Engine::Vec3 hero, Engine::Vec3 finish) {
 }
 
 void LevelMinimap::OnUpdate() {
-    const Player* hero = Engine::Scenes::FindAnyOf<Player>();
-    const Finish* finish = Engine::Scenes::FindAnyOf<Finish>();
+    const Player* hero = StillFound(heroSeen);
+    const Finish* finish = StillFound(finishSeen);
     const Engine::Camera* camera = Engine::Camera::Main();
     Engine::Image* round = frame.Get();
     Engine::Image* shown = picture.Get();
@@ -92,19 +103,17 @@ void LevelMinimap::OnUpdate() {
         if (Length(offset) > rim) offset *= rim / Length(offset);
         marker->Area().SetScreenPosition(middle + offset);
     }
-    PlaceDots(at, screenPerMetre, turn);
+    PlaceDots(at, goal, screenPerMetre, turn);
 }
 
 Engine::Vec2 LevelMinimap::OnScreen(Engine::Vec3 offset, float screenPerMetre, float turn) const {
     return Turned({offset.x * screenPerMetre, offset.z * screenPerMetre}, turn);
 }
 
-void LevelMinimap::PlaceDots(Engine::Vec3 hero, float screenPerMetre, float turn) {
-    const Finish* finish = Engine::Scenes::FindAnyOf<Finish>();
-    if (--framesToRoute <= 0 && finish) {
+void LevelMinimap::PlaceDots(Engine::Vec3 hero, Engine::Vec3 goal, float screenPerMetre, float turn) {
+    if (--framesToRoute <= 0) {
         framesToRoute = kRouteFrames;
         Engine::NavMeshPath found;
-        const Engine::Vec3 goal = finish->Owner().transform.Position();
         way.clear();
         if (Engine::NavMesh::CalculatePath(hero, goal, Engine::NavArea::kAllAreas, found)) way = found.corners;
         // Open ground without a mesh is crossed straight.

@@ -11,6 +11,9 @@ class Image;
 
 namespace Wavebreak {
 
+class Finish;
+class Player;
+
 /// The level's round minimap: a picture of the ground from above, where the walkable ways are light and buildings
 /// and rocks dark, turned with the camera and moved so that the hero stays in its middle; the finish's flag, held
 /// on the rim while it is farther than the map shows; and dots along the way the navigation mesh finds from the
@@ -36,10 +39,12 @@ protected:
 
 private:
     bool Paint(Engine::Vec3 hero, Engine::Vec3 finish);
-    void PlaceDots(Engine::Vec3 hero, float screenPerMetre, float turn);
+    void PlaceDots(Engine::Vec3 hero, Engine::Vec3 goal, float screenPerMetre, float turn);
     /// A point of the ground as an offset from the frame's middle on screen.
     Engine::Vec2 OnScreen(Engine::Vec3 offset, float screenPerMetre, float turn) const;
 
+    Ref<Player> heroSeen;
+    Ref<Finish> finishSeen;
     bool painted = false;
     Engine::Vec3 pictureCentre{0};
     float pictureMetres = 0;

@@ -15,10 +15,14 @@ AnimationSystem::~AnimationSystem() {
     if (Runtime::Exists() && &Runtime::Current() == joined) joined->RemoveSystem(*this);
 }
 
-void AnimationSystem::RunPhase(FramePhase phase, float) {
-    if (phase != FramePhase::Animation && phase != FramePhase::AfterLateUpdate) return;
+void AnimationSystem::TakeBatch() {
     batch.clear();
     for (const Animator* animator : Animator::LiveAnimators()) batch.push_back(animator->GetHandle());
+}
+
+void AnimationSystem::RunPhase(FramePhase phase, float) {
+    if (phase != FramePhase::Animation && phase != FramePhase::AfterLateUpdate) return;
+    TakeBatch();
     const float seconds = Time::DeltaTime();
     for (const Handle handle : batch) {
         auto* animator = static_cast<Animator*>(Trackable::Resolve(handle));
@@ -26,8 +30,16 @@ void AnimationSystem::RunPhase(FramePhase phase, float) {
         if (phase == FramePhase::Animation) {
             if (animator->IsLive()) animator->Evaluate(seconds);
         } else if (animator->Owner().ActiveInHierarchy()) {
-            animator->UpdateSkins();
+            animator->UpdateSkins(!skinsEachFrame);
         }
+    }
+}
+
+void AnimationSystem::UpdateSkins() {
+    TakeBatch();
+    for (const Handle handle : batch) {
+        auto* animator = static_cast<Animator*>(Trackable::Resolve(handle));
+        if (animator && animator->Owner().ActiveInHierarchy()) animator->UpdateSkins();
     }
 }
 

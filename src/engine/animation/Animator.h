@@ -150,8 +150,9 @@ public:
 
     /// One frame of `seconds` of game time; the animation system calls it. Safe to call by hand in tests.
     void Evaluate(float seconds);
-    /// Refreshes skin matrices; the animation system calls it after late updates.
-    void UpdateSkins();
+    /// Refreshes skin matrices; the animation system calls it after late updates. With `onlyNew`, only skins that
+    /// have no matrix for each bone yet are filled.
+    void UpdateSkins(bool onlyNew = false);
 
     /// Animators that have gone live, for the animation system: the enabled ones play, and every one on an active
     /// object keeps its skins on its bones.

@@ -145,12 +145,13 @@ void Animator::RemoveSkin(const Component& owner) {
     std::erase_if(skins, [&](const Skin& skin) { return skin.owner.Get() == &owner; });
 }
 
-void Animator::UpdateSkins() {
+void Animator::UpdateSkins(bool onlyNew) {
     if (!ready) return;
     for (const Skin& skin : skins) {
         Component* owner = skin.owner.Get();
         if (!owner) continue;
         std::vector<Mat4>& matrices = *skin.access(*owner);
+        if (onlyNew && matrices.size() == bones.size()) continue;
         matrices.resize(bones.size());
         for (size_t i = 0; i < bones.size(); ++i) {
             const Transform* bone = Bone(static_cast<int>(i));

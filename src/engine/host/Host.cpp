@@ -46,6 +46,7 @@ struct Host::Parts {
     }
 
     void Draw() {
+        if (!animation.SkinsEachFrame()) animation.UpdateSkins();
         Ui::BuildDrawList(uiDrawList, {Screen::Width(), Screen::Height()});
         renderer->SetUiDrawList(&uiDrawList);
         renderer->Render();
@@ -73,6 +74,8 @@ std::unique_ptr<Host> Host::Open(const Settings& settings, std::string& error) {
     } else {
         parts->SetScreenSize(settings.size.x, settings.size.y);
     }
+    // Skins serve drawing alone: a host that draws only when asked refreshes them then.
+    parts->animation.SetSkinsEachFrame(settings.drawn && settings.drawEveryFrame);
     return std::unique_ptr<Host>(new Host(std::move(parts)));
 }
 

@@ -14,6 +14,9 @@ using Detail::WorldState;
 
 /// A little beyond the farthest corner of everything in the world: longer rays only lose precision.
 constexpr float kWorldMargin = 1;
+/// The box held for a fan reaches this far past its rays, so that rounding at their ends leaves out no leaf.
+constexpr float kFanSlack = 0.01f;
+constexpr size_t kMostFanRays = 32;
 
 WorldState* QueryState() {
     PhysicsWorld* world = PhysicsWorld::Current();
@@ -126,6 +129,24 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
 
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+uint32_t RaycastFan(Vec3 origin, std::span<const Vec3> directions, std::span<RaycastHit> hits, float maxDistance,
+                    uint32_t layerMask, QueryTriggers triggers) {
+    WorldState* state = QueryState();
+    const size_t count = std::min({directions.size(), hits.size(), kMostFanRays});
+    if (!state || !(maxDistance < kNoLimit)) return 0;
+    const float reach = UsefulLength(*state, origin, maxDistance) + kFanSlack;
+    const btVector3 centre = Detail::ToBt(origin), corner(reach, reach, reach);
+    state->broadphase.Hold(centre - corner, centre + corner);
+    uint32_t met = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (CastRay(*state, origin, directions[i], maxDistance, layerMask, triggers, 1) == 0) continue;
+        hits[i] = state->hitScratch[0];
+        met |= 1u << i;
+    }
+    state->broadphase.Release();
+    return met;
 }
 
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,

@@ -28,6 +28,11 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit, uint32_t
              QueryTriggers triggers = QueryTriggers::Hit);
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kNoLimit,
              uint32_t layerMask = Layers::kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::Hit);
+/// As a nearest-hit `Raycast` along each direction from one origin, at most `maxDistance` (finite) long, with one
+/// search of the world for what lies within that reach. `hits` has an entry per direction, written where a ray met
+/// something; bit i of the result is set when ray i did. At most 32 directions.
+uint32_t RaycastFan(Vec3 origin, std::span<const Vec3> directions, std::span<RaycastHit> hits, float maxDistance,
+                    uint32_t layerMask = Layers::kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::Hit);
 /// Every collider along the ray once, nearest first.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,
                                    uint32_t layerMask = Layers::kDefaultQueryMask,

@@ -8,10 +8,12 @@
 namespace Engine {
 
 void BoxCollider::SetCenter(Vec3 value) {
+    if (value == center) return;
     center = value;
     ShapeChanged();
 }
 void BoxCollider::SetSize(Vec3 value) {
+    if (glm::abs(value) == size) return;
     size = glm::abs(value);
     ShapeChanged();
 }
@@ -24,10 +26,13 @@ ShapeDesc BoxCollider::Describe() const {
 }
 
 void SphereCollider::SetCenter(Vec3 value) {
+    if (value == center) return;
     center = value;
     ShapeChanged();
 }
 void SphereCollider::SetRadius(float value) {
+    // Some callers set a radius every frame; the same one must not rebuild the shape.
+    if (std::fabs(value) == radius) return;
     radius = std::fabs(value);
     ShapeChanged();
 }
@@ -40,18 +45,22 @@ ShapeDesc SphereCollider::Describe() const {
 }
 
 void CapsuleCollider::SetCenter(Vec3 value) {
+    if (value == center) return;
     center = value;
     ShapeChanged();
 }
 void CapsuleCollider::SetRadius(float value) {
+    if (std::fabs(value) == radius) return;
     radius = std::fabs(value);
     ShapeChanged();
 }
 void CapsuleCollider::SetHeight(float value) {
+    if (std::fabs(value) == height) return;
     height = std::fabs(value);
     ShapeChanged();
 }
 void CapsuleCollider::SetDirection(Axis value) {
+    if (value == direction) return;
     direction = value;
     ShapeChanged();
 }

@@ -1,6 +1,7 @@
 #include "world/enemies/Steering.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
@@ -30,14 +31,16 @@ Quat TurnToward(const Quat& rotation, Vec3 direction, float deltaTime) {
 
 RayReport CastFan(int& activeRays, Vec3 origin, Vec3 forward) {
     RayReport report;
-    const uint32_t mask = ~Layers::Bit(kSkippedLayer);
+    std::array<Vec3, kRayCount> directions;
+    for (int i = 0; i < kRayCount; ++i)
+        directions[i] = Normalized(AngleAxis(kFanStart + kFanStep * static_cast<float>(i), kUp) * forward);
+    std::array<RaycastHit, kRayCount> hits;
+    const uint32_t met = Physics::RaycastFan(origin, directions, hits, kRayLength, ~Layers::Bit(kSkippedLayer));
     for (int i = 0; i < kRayCount; ++i) {
-        const Vec3 direction = Normalized(AngleAxis(kFanStart + kFanStep * static_cast<float>(i), kUp) * forward);
-        RaycastHit hit;
-        if (Physics::Raycast(origin, direction, hit, kRayLength, mask)) {
+        if (met & (1u << i)) {
             ++report.hits;
             activeRays = std::min(activeRays + 1, kRayCount);
-            report.avoidance += hit.normal;
+            report.avoidance += hits[i].normal;
         } else {
             activeRays = std::max(activeRays - 1, 0);
         }

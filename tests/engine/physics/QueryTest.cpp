@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include "PhysicsFixture.h"
 
 namespace Engine::Testing {
@@ -41,6 +44,68 @@ TEST_F(QueryTest, RayStartingInsideAColliderIgnoresIt) {
     EXPECT_EQ(hit.GetObject()->name, "Crate");
     EXPECT_EQ(hit.rigidbody.Get(), hit.GetObject()->Get<Rigidbody>());
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, AFanMeetsWhatEachRayWouldAlone) {
+    // A crowd of capsule bodies among walls, a trigger and a ball, as enemies stand in a street.
+    Floor();
+    Box("Wall", {4, 1, 0}, {1, 2, 8});
+    Box("Kerb", {-3, 0.1f, 2}, {6, 0.2f, 0.5f});
+    Box("Sensor", {0, 1, -3}, {1, 1, 1}).SetTrigger(true);
+    Ball("Crate", {-2, 0.5f, -2});
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.8f;
+        Object& body = Make("Body" + std::to_string(i), {std::cos(angle) * 1.6f, 0, std::sin(angle) * 1.6f});
+        body.Add<CapsuleCollider>(0.35f, 1.8f, Axis::Y, Vec3{0, 0.9f, 0});
+        body.Add<Rigidbody>();
+    }
+    // Steps let the resting objects move to the broadphase's tree of still ones, so both trees are searched.
+    Frames(4);
+    constexpr int kRays = 24;
+    std::array<Vec3, kRays> directions;
+    for (int i = 0; i < kRays; ++i) {
+        const float angle = static_cast<float>(i) * 0.2618f;
+        directions[i] = {std::sin(angle), i % 3 == 0 ? -0.2f : 0.0f, std::cos(angle)};
+    }
+    for (const Vec3 origin : {Vec3{0, 0.5f, 0}, Vec3{1.6f, 0.5f, 0}, Vec3{-1, 1, -1}}) {
+        for (const QueryTriggers triggers : {QueryTriggers::Hit, QueryTriggers::Ignore}) {
+            std::array<RaycastHit, kRays> fan;
+            const uint32_t met =
+                Physics::RaycastFan(origin, directions, fan, 2.5f, Layers::kDefaultQueryMask, triggers);
+            for (int i = 0; i < kRays; ++i) {
+                RaycastHit alone;
+                const bool hit =
+                    Physics::Raycast(origin, directions[i], alone, 2.5f, Layers::kDefaultQueryMask, triggers);
+                ASSERT_EQ(hit, (met >> i & 1u) != 0) << "ray " << i;
+                if (!hit) continue;
+                EXPECT_EQ(fan[i].GetObject(), alone.GetObject()) << "ray " << i;
+                EXPECT_EQ(fan[i].distance, alone.distance) << "ray " << i;
+                EXPECT_EQ(fan[i].normal, alone.normal) << "ray " << i;
+            }
+        }
+    }
+}
+
+TEST_F(QueryTest, RaysGrazingACapsuleStillMeetIt) {
+    // Standing and lying capsules, as a body's part and as a collider of its own: a ray inside the radius meets
+    // each, one just wide of it does not.
+    Object& standing = Make("Standing", {0, 0, 5});
+    standing.Add<CapsuleCollider>(0.5f, 2, Axis::Y, Vec3{0, 1, 0});
+    standing.Add<Rigidbody>().isKinematic = true;
+    Make("Lying", {0, 0, -5}).Add<CapsuleCollider>(0.5f, 3, Axis::X, Vec3{0, 0.5f, 0});
+    struct Case {
+        Vec3 from, direction;
+        const char* met;
+    };
+    for (const Case& c : {Case{{0.45f, 1, 0}, {0, 0, 1}, "Standing"}, Case{{0.6f, 1, 0}, {0, 0, 1}, ""},
+                          Case{{0, 1.95f, 0}, {0, 0, 1}, "Standing"}, Case{{0, 2.1f, 0}, {0, 0, 1}, ""},
+                          Case{{1.45f, 0.5f, 0}, {0, 0, -1}, "Lying"}, Case{{1.55f, 0.5f, 0}, {0, 0, -1}, ""},
+                          Case{{2.1f, 0.5f, 0}, {0, 0, -1}, ""}, Case{{0, 0.95f, 0}, {0, 0, -1}, "Lying"},
+                          Case{{0, 1.1f, 0}, {0, 0, -1}, ""}}) {
+        RaycastHit hit;
+        const bool met = Physics::Raycast(c.from, c.direction, hit, 10);
+        EXPECT_EQ(met ? hit.GetObject()->name : "", c.met) << c.from.x << " " << c.from.y;
+    }
 }
 
 TEST_F(QueryTest, LayerMasksAndTriggerChoice) {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/CapsuleGap.h"
 #include "engine/physics/internal/Convert.h"
 #include "engine/scene/Layers.h"
 
@@ -99,8 +100,10 @@ void DescribeTriangle(const ColliderBinding& collider, int triangle, RaycastHit&
 bool RayCallback::needsCollision(btBroadphaseProxy* proxy) const {
     if (!ObjectPasses(filter, proxy)) return false;
     // A collider around the ray's start is never reported, so an object made only of such (a character's own
-    // capsule, for rays cast from inside it) is passed over before its costly shape test.
+    // capsule, for rays cast from inside it) is passed over before its costly shape test; so is a crowd's capsule
+    // that the ray clearly passes by.
     const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (PassesWideOfCapsules(object, from, to)) return false;
     if (object.getUserIndex() == kColliderTag)
         return !HoldsOrigin(*static_cast<ColliderBinding*>(object.getUserPointer()));
     const auto& children = static_cast<const BodyBinding*>(object.getUserPointer())->children;

@@ -10,6 +10,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/Bullet.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/NearBroadphase.h"
 
 namespace Engine {
 class Collider;
@@ -125,7 +126,7 @@ struct PairFilter : btOverlapFilterCallback {
 struct WorldState {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    NearBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
