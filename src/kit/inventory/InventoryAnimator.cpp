@@ -127,14 +127,20 @@ void InventoryManager::ResetAnimatorParameters() {
 
 Routine InventoryManager::ChangeAnimatorLayers(int value) {
     const float target = float(value);
+    // Taking a weapon, the arms layer fills in what the hand layer has not yet taken from the first step on: the IK
+    // pass that matches them runs after this frame's pose, which would otherwise show the arms of the whole-body
+    // state (spread wide in a jump) with the weapon already in hand.
+    const bool taking = value > 0;
     while (true) {
         const float weight = LayerWeight(kHandsLayer);
         if (std::abs(weight - target) < kLayerSnap) break;
         SetLayerWeight(kHandsLayer,
                        weight + (target - weight) * std::clamp(kLayerBlendRate * Time::DeltaTime(), 0.f, 1.f));
+        if (taking) MatchArmsLayer();
         co_await NextFrame{};
     }
     SetLayerWeight(kHandsLayer, target);
+    if (taking) MatchArmsLayer();
 }
 
 Routine InventoryManager::SetAnimParameters() {

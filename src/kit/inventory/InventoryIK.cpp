@@ -111,8 +111,12 @@ void InventoryManager::SetLayerWeights() {
     const bool ikOff = camera == CameraType::ThirdPerson &&
                        (Controller->isCrouch ? hands.disableIkInCrouchState : hands.disableIkInNormalState);
     if (ikOff) EaseHandLayerWithoutIK(weapon.isAimEnabled || aimsAlways);
-    SetLayerWeight(kComplementLayer,
-                   camera == CameraType::FirstPerson || FistInHand() ? 0 : std::abs(LayerWeight(kHandsLayer) - 1));
+    MatchArmsLayer();
+}
+
+void InventoryManager::MatchArmsLayer() {
+    const bool bare = Controller->TypeOfCamera == CameraType::FirstPerson || FistInHand();
+    SetLayerWeight(kComplementLayer, bare ? 0 : std::abs(LayerWeight(kHandsLayer) - 1));
 }
 
 void InventoryManager::EaseHandLayerWithoutIK(bool aims) {

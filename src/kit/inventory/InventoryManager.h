@@ -243,6 +243,9 @@ private:
     // IK.
     void AdvanceHandWeight();
     void SetLayerWeights();
+    /// The arms layer takes what the hand layer leaves, so the two always cover the arms together while a weapon is
+    /// in hand; nothing in first person or with bare fists.
+    void MatchArmsLayer();
     void EaseHandLayerWithoutIK(bool aims);
     void PlaceHandsAndHead(int layer);
     /// In the placement tools, the hands on the markers of the pose being edited instead of the weight and blends.

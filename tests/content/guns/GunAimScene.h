@@ -3,6 +3,7 @@
 #include "../inventory/InventoryScene.h"
 
 #include "content/camera/HeroCamera.h"
+#include "content/guns/GunGrip.h"
 #include "content/guns/GunTemplates.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,12 @@ protected:
         const Engine::Vec3 covered = view.Position() + view.Forward() * kCrosshairDistance * scale;
         const Engine::Transform& muzzle = weapon.A().AttackSpawnPoint->transform;
         return Engine::Angle(covered - muzzle.Position(), muzzle.Forward());
+    }
+
+    /// How far the left palm stands from where the gun's pose puts it, in metres of the default body.
+    float LeftPalmOff(const Kit::WeaponController& weapon, GunKind kind, const HeroLook& look, float scale) const {
+        const Engine::Vec3 palm = controller->BodyObjects.LeftHand->transform.TransformPoint(GunPalmPoint(look));
+        return Engine::Distance(palm, weapon.GetTransform().TransformPoint(GunLeftHold(kind, look))) / scale;
     }
 
     Kit::CameraController* rig = nullptr;

@@ -2,8 +2,6 @@
 // muzzle's ray runs to what the crosshair covers and the left palm holds where the gun's pose puts it.
 #include "GunAimScene.h"
 
-#include "content/guns/GunGrip.h"
-
 namespace Wavebreak::InventoryTests {
 namespace {
 
@@ -25,8 +23,7 @@ TEST_F(GunAim, TheAimedMuzzlePointsWhereTheCrosshairDoesWithTheLeftHandOnTheGun)
             RecordProperty(what + " muzzle degrees", std::to_string(off));
             EXPECT_LT(off, 1.0f) << what;
             const HeroLook& look = HeroLooks()[size_t(skin)];
-            const Vec3 palm = controller->BodyObjects.LeftHand->transform.TransformPoint(GunPalmPoint(look));
-            const float left = Distance(palm, weapon.GetTransform().TransformPoint(GunLeftHold(kind, look))) / scale;
+            const float left = LeftPalmOff(weapon, kind, look, scale);
             RecordProperty(what + " left palm mm", std::to_string(left * 1000));
             EXPECT_LT(left, kPalmReach) << what;
             Destroy(*hero);
