@@ -127,6 +127,7 @@ std::string Autoplayer::Play(float seconds) {
             } else {
                 ReleaseAll();
             }
+            NoteMilestones(sight);
         }
         Step();
     }
@@ -197,6 +198,20 @@ Vec3 Autoplayer::FinishGoal(const Finish& finish, Vec3 hero) {
     away.y = 0;
     if (Length(away) < kTiny) away = {1, 0, 0};
     return zone + Normalized(away) * (kOutsideFinish + 1);
+}
+
+void Autoplayer::NoteMilestones(const Sight& sight) {
+    const Finish* finish = Engine::Scenes::FindAnyOf<Finish>();
+    const int stage = finish ? static_cast<int>(finish->CurrentStage()) : -1;
+    const float seconds = static_cast<float>(frame) * kStepSeconds;
+    if (stage != lastStage && stage == static_cast<int>(Finish::Stage::BossFight))
+        Engine::Log::Info("autoplay: the boss fight starts after {:.1f} s", seconds);
+    if (stage != lastStage && stage == static_cast<int>(Finish::Stage::Open))
+        Engine::Log::Info("autoplay: the boss is down after {:.1f} s", seconds);
+    lastStage = stage;
+    if (sight.heroDown && !wasDown)
+        Engine::Log::Info("autoplay: the hero falls after {:.1f} s at z {:.0f}", seconds, sight.hero.z);
+    wasDown = sight.heroDown;
 }
 
 bool Autoplayer::AnswerPages() {

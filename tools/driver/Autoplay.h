@@ -54,6 +54,8 @@ private:
     bool Look(Sight& sight);
     Engine::Vec3 FinishGoal(const Finish& finish, Engine::Vec3 hero);
     bool AnswerPages();
+    /// Logs the run's turns (the boss fight, the boss's fall, the hero's falls) with the time they came.
+    void NoteMilestones(const Sight& sight);
     void Fight(const Sight& sight);
     bool Ignored(const Engine::Object& candidate) const;
     void WatchTheTarget(const Sight& sight);
@@ -85,6 +87,8 @@ private:
     int framesSinceCheck = 0;
     int unstickFrames = 0;
     int stuckCount = 0;
+    int lastStage = -1;
+    bool wasDown = false;
     /// Frames played so far: the clock of the rules' periodic checks.
     int frame = 0;
 };
