@@ -268,16 +268,17 @@ bool Autoplayer::Ignored(const Engine::Object& candidate) const {
 void Autoplayer::WatchTheTarget(const Sight& sight) {
     const auto* enemy = sight.target->Get<Enemy>();
     if (!enemy) return;
-    if (sight.target != watched || enemy->Health() != watchedHealth) {
-        watched = sight.target;
-        watchedHealth = enemy->Health();
-        watchedSince = frame;
+    // Each target keeps its own clock, so that a crowd whose nearest one changes from frame to frame cannot keep
+    // the hero aiming at targets it never hurts.
+    Watch& watch = watched[sight.target];
+    if (watch.since < 0 || enemy->Health() != watch.health) {
+        watch = {enemy->Health(), frame};
         return;
     }
     // A target the shots have not hurt for a while cannot be hit from here: the hero goes on without it.
-    if (frame - watchedSince > kUnhurtFrames) {
+    if (frame - watch.since > kUnhurtFrames) {
         ignored[sight.target] = frame + kIgnoreFrames;
-        watched = nullptr;
+        watched.erase(sight.target);
     }
 }
 

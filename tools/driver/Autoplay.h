@@ -77,10 +77,13 @@ private:
     bool steppingOut = false;
     bool steppedOut = false;
     int nearSince = 0;
-    // The target being shot at, its health when it last changed and since when; targets left alone until a frame.
-    const Engine::Object* watched = nullptr;
-    int watchedHealth = 0;
-    int watchedSince = 0;
+    // The targets shot at, each with its health when it last changed and since when; targets left alone until a
+    // frame.
+    struct Watch {
+        int health = 0;
+        int since = -1;
+    };
+    std::map<const Engine::Object*, Watch> watched;
     std::map<const Engine::Object*, int> ignored;
     // Being stuck: the place a while ago, and the frames of the side step that frees the hero.
     Engine::Vec3 lastPlace{0};

@@ -29,7 +29,7 @@ using CityMaterials::kPlainWall;
 namespace {
 
 constexpr DesertPlan kDesert{1, 600, 24, PlayerSpawner::kDesertLook};
-constexpr DesertPlan kTitanDesert{3, 1500, 60, PlayerSpawner::kDesertTitanLook};
+constexpr DesertPlan kTitanDesert{3, 1000, 60, PlayerSpawner::kDesertTitanLook};
 constexpr float kSpawnSpacing = 40;
 constexpr float kLootSpacing = 55;
 constexpr float kPointHeight = 1;
