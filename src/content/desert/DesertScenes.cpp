@@ -28,9 +28,9 @@ using CityMaterials::kPlainWall;
 
 namespace {
 
-constexpr DesertPlan kDesert{1, 600, 24, PlayerSpawner::kDesertLook};
-constexpr DesertPlan kTitanDesert{3, 1000, 60, PlayerSpawner::kDesertTitanLook};
-constexpr float kSpawnSpacing = 40;
+// Waves come 25 to 55 m ahead of an ordinary hero and 70 to 200 m ahead of a titan.
+constexpr DesertPlan kDesert{1, 600, 24, 40, PlayerSpawner::kDesertLook};
+constexpr DesertPlan kTitanDesert{3, 1000, 60, 80, PlayerSpawner::kDesertTitanLook};
 constexpr float kLootSpacing = 55;
 constexpr float kPointHeight = 1;
 constexpr int kEnemyCap = 12;
@@ -60,7 +60,7 @@ Object& Point(Scene& scene, Object* parent, const char* name, Vec3 at, const cha
 /// Enemy spawn points on both sides of the route and loot points down its middle.
 void RoutePoints(Scene& scene, const DesertPlan& plan) {
     Object& spawns = scene.CreateObject("Spawn Points");
-    const float spacing = kSpawnSpacing * plan.scale;
+    const float spacing = plan.spawnSpacing;
     int side = 0;
     for (const float z : Places(spacing, plan.length - spacing, spacing)) {
         const float x = (side++ % 2 ? 1.0f : -1.0f) * plan.routeHalfWidth * 0.7f;

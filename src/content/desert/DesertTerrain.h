@@ -16,6 +16,8 @@ struct DesertPlan {
     float scale;
     float length;
     float routeHalfWidth;
+    /// From one enemy spawn point to the next along the route, sized to the waves' window ahead of the hero.
+    float spawnSpacing;
     PlayerSpawner::CameraPreset grade;
 
     Engine::Color Paint(Engine::Color seen) const;
