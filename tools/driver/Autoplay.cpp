@@ -234,14 +234,18 @@ void Autoplayer::NoteMilestones(const Sight& sight) {
     const float seconds = static_cast<float>(frame) * kStepSeconds;
     const Player* hero = Engine::Scenes::FindAnyOf<Player>();
     const int health = hero ? hero->Health() : 0;
+    const Weapon* gun = hero ? hero->WeaponInHands.Get() : nullptr;
+    const auto* kit = gun ? gun->Controller() : nullptr;
+    const int rounds = kit ? static_cast<int>(kit->A().curAmmo + kit->A().inventoryAmmo) : 0;
     if (stage != lastStage && stage == static_cast<int>(Finish::Stage::BossFight))
-        Engine::Log::Info("autoplay: the boss fight with {} starts after {:.1f} s with health {}", BossName(), seconds,
-                          health);
+        Engine::Log::Info("autoplay: the boss fight with {} starts after {:.1f} s with health {} and {} rounds",
+                          BossName(), seconds, health, rounds);
     if (stage != lastStage && stage == static_cast<int>(Finish::Stage::Open))
         Engine::Log::Info("autoplay: the boss is down after {:.1f} s", seconds);
     lastStage = stage;
     if (sight.heroDown && !wasDown)
-        Engine::Log::Info("autoplay: the hero falls after {:.1f} s at z {:.0f}", seconds, sight.hero.z);
+        Engine::Log::Info("autoplay: the hero falls after {:.1f} s at ({:.0f}, {:.0f})", seconds, sight.hero.x,
+                          sight.hero.z);
     wasDown = sight.heroDown;
 }
 

@@ -53,6 +53,17 @@ void RingRoad(Object& root) {
     StreetPieces::Pavement(root, {0, 0}, {kOuterKerb, kOuterKerb}, 0, false);
 }
 
+/// Loot points along the ring road's outer pavement, one beside each block: most runs go a long way round the
+/// ring, and a hurt hero should find a medkit now and then without leaving it.
+void RingLoot(Object& root) {
+    const float out = kOuterKerb + kPavement / 2;
+    for (int segment = 0; segment < kCells; ++segment) {
+        const float along = LineX(segment) + kPitch / 2;
+        for (const Vec2 at : {Vec2{along, out}, Vec2{out, -along}, Vec2{-along, -out}, Vec2{-out, along}})
+            Child(root, "LootPoint", {at.x, 1, at.y}).tag = "LootPoint";
+    }
+}
+
 /// One group per side whose two lines face the ring road.
 void OuterLots(Object& root) {
     struct Side {
@@ -114,6 +125,7 @@ void Edge(Object& root) {
 
 void BuildBorder(Object& root) {
     RingRoad(root);
+    RingLoot(root);
     OuterLots(root);
     Country(root);
     Edge(root);
