@@ -17,7 +17,9 @@
 #include "world/Finish.h"
 #include "world/enemies/Enemy.h"
 #include "world/enemies/IDamagable.h"
+#include "world/finish/IBoss.h"
 #include "world/guns/Weapon.h"
+#include "world/loot/Medkit.h"
 #include "world/player/BossTargets.h"
 #include "world/player/Player.h"
 
@@ -57,6 +59,9 @@ constexpr int kClickFrames = 2;
 constexpr float kInsideFinish = 6;
 constexpr float kOutsideFinish = 10;
 constexpr int kNearFinishFrames = 300;
+/// Hurt below this share of its health, the hero turns aside for a medkit lying this near.
+constexpr float kHealBelow = 0.6f;
+constexpr float kMedkitDetour = 30;
 
 float Yaw(Vec3 direction) {
     return std::atan2(direction.x, direction.z) * Engine::kRadToDeg;
@@ -108,6 +113,24 @@ const Weapon* NearestGun(Vec3 from) {
     return best;
 }
 
+/// The nearest medkit within the detour a hurt player would make for one, or null.
+const Medkit* NearestMedkit(Vec3 from) {
+    const Medkit* best = nullptr;
+    float bestDistance = kMedkitDetour;
+    for (const Medkit* kit : Engine::Scenes::FindAllOf<Medkit>()) {
+        const float distance = FlatDistance(from, kit->Owner().transform.Position());
+        if (distance < bestDistance) bestDistance = distance, best = kit;
+    }
+    return best;
+}
+
+/// The name of the boss standing by the finish, for the log.
+std::string BossName() {
+    for (const IBoss* boss : Engine::Scenes::FindAllOf<IBoss>())
+        if (const auto* component = dynamic_cast<const Engine::Component*>(boss)) return component->Owner().name;
+    return "no boss";
+}
+
 }  // namespace
 
 std::string Autoplayer::Play(float seconds) {
@@ -127,6 +150,7 @@ std::string Autoplayer::Play(float seconds) {
             } else {
                 ReleaseAll();
             }
+            NoteMilestones(sight);
         }
         Step();
     }
@@ -167,11 +191,16 @@ bool Autoplayer::Look(Sight& sight) {
             sight.aimAt = at;
         }
     }
-    // Unarmed, the nearest gun comes first; with none to be had the hero runs for the finish all the same.
+    // Unarmed, the nearest gun comes first, and hurt, a medkit near by; else the hero runs for the finish.
     const Weapon* gun = sight.armed ? nullptr : NearestGun(sight.hero);
+    const bool hurt = static_cast<float>(hero->Health()) < kHealBelow * static_cast<float>(hero->MaxHealth);
+    const Medkit* medkit = gun || !hurt ? nullptr : NearestMedkit(sight.hero);
     if (gun) {
         sight.hasGoal = true;
         sight.goal = gun->Owner().transform.Position();
+    } else if (medkit) {
+        sight.hasGoal = true;
+        sight.goal = medkit->Owner().transform.Position();
     } else if (const Finish* finish = Engine::Scenes::FindAnyOf<Finish>()) {
         sight.hasGoal = true;
         sight.goal = FinishGoal(*finish, sight.hero);
@@ -199,6 +228,27 @@ Vec3 Autoplayer::FinishGoal(const Finish& finish, Vec3 hero) {
     return zone + Normalized(away) * (kOutsideFinish + 1);
 }
 
+void Autoplayer::NoteMilestones(const Sight& sight) {
+    const Finish* finish = Engine::Scenes::FindAnyOf<Finish>();
+    const int stage = finish ? static_cast<int>(finish->CurrentStage()) : -1;
+    const float seconds = static_cast<float>(frame) * kStepSeconds;
+    const Player* hero = Engine::Scenes::FindAnyOf<Player>();
+    const int health = hero ? hero->Health() : 0;
+    const Weapon* gun = hero ? hero->WeaponInHands.Get() : nullptr;
+    const auto* kit = gun ? gun->Controller() : nullptr;
+    const int rounds = kit ? static_cast<int>(kit->A().curAmmo + kit->A().inventoryAmmo) : 0;
+    if (stage != lastStage && stage == static_cast<int>(Finish::Stage::BossFight))
+        Engine::Log::Info("autoplay: the boss fight with {} starts after {:.1f} s with health {} and {} rounds",
+                          BossName(), seconds, health, rounds);
+    if (stage != lastStage && stage == static_cast<int>(Finish::Stage::Open))
+        Engine::Log::Info("autoplay: the boss is down after {:.1f} s", seconds);
+    lastStage = stage;
+    if (sight.heroDown && !wasDown)
+        Engine::Log::Info("autoplay: the hero falls after {:.1f} s at ({:.0f}, {:.0f})", seconds, sight.hero.x,
+                          sight.hero.z);
+    wasDown = sight.heroDown;
+}
+
 bool Autoplayer::AnswerPages() {
     for (const std::string& name : Engine::UiInspector::ClickableButtons()) {
         const bool tutorial = name.starts_with("NextBtn") || name.starts_with("OkBtn");
@@ -222,16 +272,17 @@ bool Autoplayer::Ignored(const Engine::Object& candidate) const {
 void Autoplayer::WatchTheTarget(const Sight& sight) {
     const auto* enemy = sight.target->Get<Enemy>();
     if (!enemy) return;
-    if (sight.target != watched || enemy->Health() != watchedHealth) {
-        watched = sight.target;
-        watchedHealth = enemy->Health();
-        watchedSince = frame;
+    // Each target keeps its own clock, so that a crowd whose nearest one changes from frame to frame cannot keep
+    // the hero aiming at targets it never hurts.
+    Watch& watch = watched[sight.target];
+    if (watch.since < 0 || enemy->Health() != watch.health) {
+        watch = {enemy->Health(), frame};
         return;
     }
     // A target the shots have not hurt for a while cannot be hit from here: the hero goes on without it.
-    if (frame - watchedSince > kUnhurtFrames) {
+    if (frame - watch.since > kUnhurtFrames) {
         ignored[sight.target] = frame + kIgnoreFrames;
-        watched = nullptr;
+        watched.erase(sight.target);
     }
 }
 

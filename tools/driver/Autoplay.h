@@ -54,6 +54,8 @@ private:
     bool Look(Sight& sight);
     Engine::Vec3 FinishGoal(const Finish& finish, Engine::Vec3 hero);
     bool AnswerPages();
+    /// Logs the run's turns (the boss fight, the boss's fall, the hero's falls) with the time they came.
+    void NoteMilestones(const Sight& sight);
     void Fight(const Sight& sight);
     bool Ignored(const Engine::Object& candidate) const;
     void WatchTheTarget(const Sight& sight);
@@ -75,16 +77,21 @@ private:
     bool steppingOut = false;
     bool steppedOut = false;
     int nearSince = 0;
-    // The target being shot at, its health when it last changed and since when; targets left alone until a frame.
-    const Engine::Object* watched = nullptr;
-    int watchedHealth = 0;
-    int watchedSince = 0;
+    // The targets shot at, each with its health when it last changed and since when; targets left alone until a
+    // frame.
+    struct Watch {
+        int health = 0;
+        int since = -1;
+    };
+    std::map<const Engine::Object*, Watch> watched;
     std::map<const Engine::Object*, int> ignored;
     // Being stuck: the place a while ago, and the frames of the side step that frees the hero.
     Engine::Vec3 lastPlace{0};
     int framesSinceCheck = 0;
     int unstickFrames = 0;
     int stuckCount = 0;
+    int lastStage = -1;
+    bool wasDown = false;
     /// Frames played so far: the clock of the rules' periodic checks.
     int frame = 0;
 };

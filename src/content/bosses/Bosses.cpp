@@ -21,8 +21,7 @@ std::vector<Template> CityBossTemplates() {
     const std::vector<Template> all = BossTemplates();
     std::vector<Template> city;
     for (const Template& each : all)
-        if (each.name == "DefaultBosses" || each.name == "Scientist" || each.name == "CamouflageLeet")
-            city.push_back(each);
+        if (each.name == "DefaultBosses" || each.name == "Scientist") city.push_back(each);
     return city;
 }
 

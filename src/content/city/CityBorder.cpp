@@ -6,6 +6,7 @@
 #include "content/city/StreetGrid.h"
 #include "content/city/StreetPieces.h"
 #include "engine/math/Math.h"
+#include "engine/navigation/NavMeshModifier.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +54,17 @@ void RingRoad(Object& root) {
     StreetPieces::Pavement(root, {0, 0}, {kOuterKerb, kOuterKerb}, 0, false);
 }
 
+/// Loot points along the ring road's outer pavement, one beside each block: most runs go a long way round the
+/// ring, and a hurt hero should find a medkit now and then without leaving it.
+void RingLoot(Object& root) {
+    const float out = kOuterKerb + kPavement / 2;
+    for (int segment = 0; segment < kCells; ++segment) {
+        const float along = LineX(segment) + kPitch / 2;
+        for (const Vec2 at : {Vec2{along, out}, Vec2{out, -along}, Vec2{-along, -out}, Vec2{-out, along}})
+            Child(root, "LootPoint", {at.x, 1, at.y}).tag = "LootPoint";
+    }
+}
+
 /// One group per side whose two lines face the ring road.
 void OuterLots(Object& root) {
     struct Side {
@@ -91,8 +103,12 @@ void Country(Object& root) {
         CityShapes::Tree(grass, {spots[i % 4].x, 0, spots[i % 4].y}, 7 + static_cast<float>(i % 3), kHills[i % 3]);
     }
     ground.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(grass)), CityMaterials::Facade());
-    // Solid only as far as anyone can walk, which keeps the walk mesh to the playable space.
+    // Solid only as far as anyone can walk. The grass behind the outer lots stays off the walk mesh, so that no
+    // path leaves the ring road for the verge and runs along its kerb.
     ground.Add<BoxCollider>(Vec3{2 * kWall + 10, 1, 2 * kWall + 10}, Vec3{0, -0.5f, 0});
+    ground.Add<NavMeshModifier>().ignoreFromBuild = true;
+    Object& streets = Child(root, "Street Floor", {0, -0.02f, 0});
+    streets.Add<BoxCollider>(Vec3{2 * kOuterLots, 1, 2 * kOuterLots}, Vec3{0, -0.5f, 0});
 }
 
 /// Walls nobody sees at the edge of the playable space, and a return zone under the ground for whatever falls
@@ -111,6 +127,7 @@ void Edge(Object& root) {
 
 void BuildBorder(Object& root) {
     RingRoad(root);
+    RingLoot(root);
     OuterLots(root);
     Country(root);
     Edge(root);

@@ -53,14 +53,18 @@ void SetTheSky(Scene& scene) {
                       .shadowStrength = 0.7f});
 }
 
-/// The hero's start points: four corners of the ring road for most heroes, numbered so that the diagonal
-/// partner is the one three apart; for titans one start and two finishes.
+/// The hero's start points on the ring road for most heroes. They are not the corners but points along the sides,
+/// placed so that each pairing of the finish table makes a run of its own length along the streets: a first-level
+/// run goes most of the way round the city (about 900 m), the later bands 450 to 700 m through it with more
+/// enemies; for titans one start and two finishes.
+constexpr Vec2 kStarts[] = {{-1, 1}, {1, -0.4f}, {0.7f, 1}, {-0.5f, -1}};
+
 Object& StartPoints(Scene& scene) {
     const float ring = StreetGrid::kRing;
     Object& spawner = scene.CreateObject("PlayerSpawner");
     Object& corners = scene.CreateObject("Corners", &spawner);
-    for (const Vec2 at : {Vec2{-ring, ring}, Vec2{ring, ring}, Vec2{-ring, -ring}, Vec2{ring, -ring}})
-        scene.CreateObject("Point", &corners).transform.SetPosition({at.x, kStartHeight, at.y});
+    for (const Vec2 at : kStarts)
+        scene.CreateObject("Point", &corners).transform.SetPosition({at.x * ring, kStartHeight, at.y * ring});
     Object& titan = scene.CreateObject("Titan", &spawner);
     for (const Vec2 at : {Vec2{-ring, -ring}, Vec2{ring, ring}, Vec2{ring, -ring}})
         scene.CreateObject("Point", &titan).transform.SetPosition({at.x, kStartHeight, at.y});

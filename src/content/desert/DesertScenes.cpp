@@ -28,19 +28,20 @@ using CityMaterials::kPlainWall;
 
 namespace {
 
-constexpr DesertPlan kDesert{1, 600, 24};
-constexpr DesertPlan kTitanDesert{3, 1500, 60};
-constexpr float kSpawnSpacing = 40;
+// Waves come 25 to 55 m ahead of an ordinary hero and 70 to 200 m ahead of a titan.
+constexpr DesertPlan kDesert{1, 600, 24, 40, PlayerSpawner::kDesertLook};
+constexpr DesertPlan kTitanDesert{3, 1000, 60, 80, PlayerSpawner::kDesertTitanLook};
 constexpr float kLootSpacing = 55;
 constexpr float kPointHeight = 1;
 constexpr int kEnemyCap = 12;
 
-void SetTheSky(Scene& scene) {
+/// A clear blue sky over a warm haze, chosen as the hero's camera shows them.
+void SetTheSky(Scene& scene, const DesertPlan& plan) {
     // The quality level's draw distance pulls the fog in; these keep the first hundred metres clear.
-    ApplyLook(scene, {.skyTop = Color::Hex(0x2D6FD8),
-                      .skyHorizon = Color::Hex(0xF6D9A8),
-                      .skyGround = Color::Hex(0xB8875A),
-                      .fogColor = Color::Hex(0xF3D2A0),
+    ApplyLook(scene, {.skyTop = plan.Paint(Color::Hex(0x3C7FD9)),
+                      .skyHorizon = plan.Paint(Color::Hex(0xBFD9EE)),
+                      .skyGround = plan.Paint(Color::Hex(0xC8A070)),
+                      .fogColor = plan.Paint(Color::Hex(0xE3CDA8)),
                       .fogStart = 220,
                       .fogEnd = 420,
                       .ambient = 0.5f,
@@ -59,7 +60,7 @@ Object& Point(Scene& scene, Object* parent, const char* name, Vec3 at, const cha
 /// Enemy spawn points on both sides of the route and loot points down its middle.
 void RoutePoints(Scene& scene, const DesertPlan& plan) {
     Object& spawns = scene.CreateObject("Spawn Points");
-    const float spacing = kSpawnSpacing * plan.scale;
+    const float spacing = plan.spawnSpacing;
     int side = 0;
     for (const float z : Places(spacing, plan.length - spacing, spacing)) {
         const float x = (side++ % 2 ? 1.0f : -1.0f) * plan.routeHalfWidth * 0.7f;
@@ -114,7 +115,7 @@ Layouts StartLayouts(Scene& scene, const DesertPlan& plan) {
 template <class Starter>
 Starter& BuildDesert(Scene& scene, const DesertPlan& plan, const char* starterName) {
     LevelBuild::AddLevelFrame(scene);
-    SetTheSky(scene);
+    SetTheSky(scene, plan);
     AddDesertTerrain(scene, plan);
     RoutePoints(scene, plan);
     Object& spawner = StartAndFinish(scene, plan);

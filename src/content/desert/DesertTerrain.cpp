@@ -6,6 +6,7 @@
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
 #include "content/city/Places.h"
+#include "content/scenes/SceneLook.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -20,6 +21,10 @@ namespace Wavebreak {
 using namespace Engine;
 using CityMaterials::kPlainWall;
 
+Color DesertPlan::Paint(Color seen) const {
+    return BeforeGrade(seen, grade.contrast, grade.brightness);
+}
+
 namespace {
 
 constexpr float kHalfWidth = 220;  ///< Of the dune field at scale 1.
@@ -31,6 +36,7 @@ constexpr float kMesaSpacing = 130;
 constexpr Color kSandLight = Color::Hex(0xF4C46E), kSandDeep = Color::Hex(0xD98A45);
 constexpr Color kTrack = Color::Hex(0xDDA761);
 constexpr Color kRocks[] = {Color::Hex(0xB86B45), Color::Hex(0xA0583A), Color::Hex(0xC9885A)};
+constexpr Color kCactus = Color::Hex(0x4E9A3C), kPost = Color::Hex(0x8A5A3C);
 
 /// A repeatable number in [0, 1) for the n-th draw of a layout.
 float Hash(int n) {
@@ -61,7 +67,7 @@ void Dunes(Scene& scene, const DesertPlan& plan) {
         Vec3& p = field.positions[i];
         p.z += middle;
         p.y = DuneHeight(plan, p.x, p.z);
-        field.colors[i] = Lerp(kSandLight, kSandDeep, std::clamp(p.y / (14 * s), 0.0f, 1.0f)).Packed();
+        field.colors[i] = plan.Paint(Lerp(kSandLight, kSandDeep, std::clamp(p.y / (14 * s), 0.0f, 1.0f))).Packed();
     }
     field.ComputeNormals();
     CityMaterials::Paint(field, kPlainWall);
@@ -75,7 +81,7 @@ void Dunes(Scene& scene, const DesertPlan& plan) {
     Object& track = scene.CreateObject("Track");
     MeshData strip;
     CityShapes::PlainBox(strip, {0, 0.02f, plan.length / 2}, {2 * plan.routeHalfWidth, 0.04f, plan.length + 40 * s},
-                         kTrack, kPlainWall);
+                         plan.Paint(kTrack), kPlainWall);
     track.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(strip)), CityMaterials::Facade()).castShadows = false;
 }
 
@@ -91,8 +97,7 @@ MeshData Rock(float radius, int seed, Color color) {
     return rock;
 }
 
-void Cactus(MeshData& into, Vec3 foot, float height) {
-    const Color green = Color::Hex(0x4E9A3C);
+void Cactus(MeshData& into, Vec3 foot, float height, Color green) {
     CityShapes::PlainCylinder(into, foot, height * 0.08f, height, 6, green);
     CityShapes::PlainCylinder(into, foot + Vec3{height * 0.18f, height * 0.45f, 0}, height * 0.06f, height * 0.35f, 6,
                               green);
@@ -113,14 +118,16 @@ void Scatter(Scene& scene, const DesertPlan& plan) {
             const float z = start + Hash(draw + 2) * kChunk * s;
             const float radius = (1.2f + 3.5f * Hash(draw + 3)) * s;
             const Vec3 at{x, DuneHeight(plan, x, z) - radius * 0.2f, z};
-            mesh.Append(Rock(radius, draw, kRocks[i % 3]),
+            mesh.Append(Rock(radius, draw, plan.Paint(kRocks[i % 3])),
                         TRS(at, Euler(0, 40.0f * static_cast<float>(i), 0), Vec3{1}));
             chunk.Add<BoxCollider>(Vec3{1.6f, 1.1f, 1.6f} * radius, at);
-            if (i % 3 == 0) Cactus(mesh, {-x * 0.8f, DuneHeight(plan, -x * 0.8f, z + 9 * s), z + 9 * s}, 3.5f * s);
+            if (i % 3 == 0)
+                Cactus(mesh, {-x * 0.8f, DuneHeight(plan, -x * 0.8f, z + 9 * s), z + 9 * s}, 3.5f * s,
+                       plan.Paint(kCactus));
         }
         for (const float z : Places(start, start + kChunk * s, 30 * s))
             for (const float x : {-plan.routeHalfWidth - 1.5f * s, plan.routeHalfWidth + 1.5f * s})
-                CityShapes::PlainBox(mesh, {x, 0.6f * s, z}, Vec3{0.25f, 1.2f, 0.25f} * s, Color::Hex(0x8A5A3C),
+                CityShapes::PlainBox(mesh, {x, 0.6f * s, z}, Vec3{0.25f, 1.2f, 0.25f} * s, plan.Paint(kPost),
                                      kPlainWall);
         chunk.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), CityMaterials::Facade());
     }
@@ -141,7 +148,7 @@ void Mesas(Scene& scene, const DesertPlan& plan) {
                                                 {radius * 0.85f, height},
                                                 {radius * 0.7f, height * 1.04f},
                                                 {0, height * 1.04f}},
-                                               7, {.color = kRocks[draw % 3]});
+                                               7, {.color = plan.Paint(kRocks[draw % 3])});
             mesa.ComputeNormals();
             CityMaterials::Paint(mesa, kPlainWall);
             mesh.Append(mesa, TRS({x, DuneHeight(plan, x, zAt) - 2 * s, zAt}, Euler(0, 20.0f * side, 0), Vec3{1}));

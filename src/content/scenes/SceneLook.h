@@ -30,4 +30,8 @@ struct SceneLook {
 /// Sets the world's look and puts the sun, an object named "Sun", into the scene.
 Engine::Light& ApplyLook(Engine::Scene& scene, const SceneLook& look);
 
+/// The colour to give a scene so that it shows as `seen` through a camera whose screen effect scales contrast and
+/// brightness by these factors: the effect's change undone, clamped to the colours there are.
+Engine::Color BeforeGrade(Engine::Color seen, float contrast, float brightness);
+
 }  // namespace Wavebreak

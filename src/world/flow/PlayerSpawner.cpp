@@ -23,9 +23,6 @@ constexpr int kCornerCount = 4;
 constexpr int kTitanFinishFirst = 1, kTitanFinishEnd = 3;
 constexpr int kLowBandTop = 5, kMiddleBandTop = 9;
 constexpr int kHeroPoint = 0, kFinishPoint = 1;
-/// The two deserts' looks through the hero's camera.
-constexpr PlayerSpawner::CameraPreset kDesertLook{.contrast = 0.83f, .brightness = 1.4f, .farClip = 200};
-constexpr PlayerSpawner::CameraPreset kDesertTitanLook{.contrast = 0.73f, .brightness = 1.3f, .farClip = 1000};
 
 }  // namespace
 

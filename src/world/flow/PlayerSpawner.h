@@ -57,6 +57,9 @@ public:
         float brightness;
         float farClip;
     };
+    /// The two deserts' looks through the hero's camera; their scenes choose their colours to be seen through them.
+    static constexpr CameraPreset kDesertLook{.contrast = 0.83f, .brightness = 1.4f, .farClip = 200};
+    static constexpr CameraPreset kDesertTitanLook{.contrast = 0.73f, .brightness = 1.3f, .farClip = 1000};
 
     /// Camera presets of the two desert maps; they act on the hero's camera rig and so run after a spawn.
     void CameraDesertSettings();

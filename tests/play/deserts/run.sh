@@ -1,7 +1,7 @@
 #!/bin/bash
 # Signs in as a guest from an empty data folder, grants the pass on the embedded backend's database through a
 # separate backend, as a ticket from a case would, and then plays each desert script on the same folder: with the
-# pass, Play leads to the deserts too.
+# pass, Play leads to the deserts too. A script's first line may add driver options: `# options: ...`.
 #   run.sh DRIVE BACKEND DATA_DIR [--no-render]
 set -euo pipefail
 drive=$1 backend=$2 data=$3 render=${4:-}
@@ -42,6 +42,8 @@ stop_server
 
 status=0
 for script in "$here"/*.drive; do
-    "$here/../check.sh" "$drive" "$script" --data-dir "$data" $render || status=1
+    # A script may name driver options of its own on its first line, such as the seed it needs.
+    options=$(sed -n '1s/^# options: //p' "$script")
+    "$here/../check.sh" "$drive" "$script" --data-dir "$data" $render $options || status=1
 done
 exit $status
