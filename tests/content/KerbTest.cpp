@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "HeroControllerInput.h"
+#include "HeroTestScene.h"
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/scene/Runtime.h"
+
+namespace Wavebreak {
+
+namespace {
+
+using namespace Engine;
+using Halvorn::Brask::Scripts::Controller;
+
+/// A pavement's kerb, as the city lays them: a box a kerb high standing on the road.
+constexpr float kKerbHeight = 0.15f, kKerbWidth = 4, kKerbLength = 40, kKerbNear = 2;
+
+class Kerb : public testing::Test {
+protected:
+    void SetUp() override { BuildHeroFloor(world, kFloorSize); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Step(1.0f / 60);
+    }
+    Object& LayKerb(float yawDegrees) {
+        Object& kerb = Scenes::Active().CreateObject("Pavement");
+        kerb.transform.SetPosition({0, kKerbHeight / 2, kKerbNear + kKerbWidth / 2});
+        kerb.transform.SetRotation(Quat(Vec3{0, glm::radians(yawDegrees), 0}));
+        kerb.Add<BoxCollider>(Vec3{kKerbLength, kKerbHeight, kKerbWidth});
+        return kerb;
+    }
+
+    static constexpr float kFloorSize = 80;
+    Runtime runtime;
+    PhysicsWorld world;
+    AnimationSystem animation;
+    TestKeyboard keyboard;
+};
+
+// Walking, sprinting, up onto a pavement and off its far side onto the road, square to the kerb and slanting across
+// it: the hero never sticks on the edge or sinks into the ground.
+TEST_F(Kerb, TheHeroWalksUpOntoAPavementAndOffItWithoutSticking) {
+    struct Case {
+        float yaw;
+        bool sprint;
+    };
+    for (const Case c : {Case{0, false}, Case{0, true}, Case{30, false}, Case{55, true}, Case{70, false}}) {
+        SCOPED_TRACE(testing::Message() << "kerb turned " << c.yaw << " degrees, sprint " << c.sprint);
+        Object& kerb = LayKerb(c.yaw);
+        Controller& controller = AddHeroController(SpawnHero(Scenes::Active(), 0, {0, 0.02f, 0}));
+        Frames(20);
+        if (c.sprint) keyboard.Press("Left Shift", true);
+        keyboard.PressForward(true);
+        float lowest = 0;
+        Vec3 before = controller.GetTransform().Position();
+        int stuckFrames = 0;
+        for (int frame = 0; frame < 600 && controller.GetTransform().Position().z < 14; ++frame) {
+            Frames(1);
+            const Vec3 at = controller.GetTransform().Position();
+            lowest = std::min(lowest, at.y);
+            stuckFrames = glm::length(Vec2{at.x - before.x, at.z - before.z}) < 0.001f ? stuckFrames + 1 : 0;
+            before = at;
+            ASSERT_LT(stuckFrames, 30) << "stuck at " << at.x << ", " << at.y << ", " << at.z;
+        }
+        keyboard.PressForward(false);
+        if (c.sprint) keyboard.Press("Left Shift", false);
+        EXPECT_GE(controller.GetTransform().Position().z, 14) << "crossed the pavement";
+        EXPECT_GT(lowest, -0.05f) << "never sank into the road";
+        Destroy(controller.Owner());
+        Destroy(kerb);
+        Frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace Wavebreak
