@@ -129,6 +129,8 @@ private:
     void TakeParts();
     void ApplySceneLens();
     // Health and death.
+    /// The bar's fill in the game's colours: red, green while a perk makes the ammunition endless.
+    void PaintHealthFill(bool endless);
     void DeathRule();
     void FallAsKitCharacter();
     void KeepRagdollOffOwnLayer();

@@ -45,6 +45,8 @@ void Player::OnStart() {
     // The kit character's own figure is what its set-up writes on the bar; it starts at the hero's.
     if (Controller) Controller->health = static_cast<float>(MaxHealth);
     SetHealth(MaxHealth);
+    // From the first frame, not only from the first gun: the kit's set-up paints the bar its own green before.
+    PaintHealthFill(false);
     isDead = false;
     selectedSkinId = skin;
     isTitan = IsTitan(skin);

@@ -166,8 +166,12 @@ void Player::UpdateWeaponInfo(WeaponType weaponType, float fireRate, float reloa
     const Color labels = endless ? kEndlessColour : kLabelColour;
     Paint(ui.bullets, labels);
     Paint(ui.fireRate, labels);
-    if (Image* fill = HealthFill(healthSlider.Get())) fill->color = endless ? kEndlessColour : kHealthFill;
+    PaintHealthFill(endless);
     godMod = endless;
+}
+
+void Player::PaintHealthFill(bool endless) {
+    if (Image* fill = HealthFill(healthSlider.Get())) fill->color = endless ? kEndlessColour : kHealthFill;
 }
 
 void Player::UpdateWeaponBulletsUi(int currentAmmo, WeaponType weaponType) {

@@ -128,7 +128,9 @@ TEST_F(MapStarters, TheHeroGetsTheHudHealthBarAndWeaponPanel) {
     EXPECT_EQ(bar->Value(), static_cast<float>(hero.Health()));
     ASSERT_GT(bar->Owner().ChildCount(), 1U);
     ASSERT_GT(bar->Owner().Child(1).ChildCount(), 0U);
-    EXPECT_NE(bar->Owner().Child(1).Child(0).Get<Image>(), nullptr) << "the fill the hero tints";
+    const Image* fill = bar->Owner().Child(1).Child(0).Get<Image>();
+    ASSERT_NE(fill, nullptr) << "the fill the hero tints";
+    const Color unarmed = fill->color;
     hero.GetDamage(10, desert.CreateObject("Hitter"));
     EXPECT_EQ(bar->Value(), static_cast<float>(hero.MaxHealth - 10));
 
@@ -143,7 +145,8 @@ TEST_F(MapStarters, TheHeroGetsTheHudHealthBarAndWeaponPanel) {
     EXPECT_EQ(panel.gunImage->sprite, panel.gunSprites[static_cast<size_t>(WeaponType::Uzi)]);
     EXPECT_EQ(panel.fireRate->Text(), "100");
     EXPECT_EQ(panel.bullets->Text(), "30<size=35> / 0</size>");
-    EXPECT_NE(bar->Owner().Child(1).Child(0).Get<Image>()->color, Palette::kGreen) << "tinted by the hero";
+    EXPECT_NE(fill->color, Palette::kGreen) << "tinted by the hero";
+    EXPECT_EQ(fill->color, unarmed) << "the same colour before the first gun as with it";
 }
 
 TEST_F(MapStarters, TheOrdinaryDesertShowsOneOfItsTwoStartLayouts) {
