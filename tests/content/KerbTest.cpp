@@ -58,7 +58,6 @@ TEST_F(Kerb, TheHeroWalksUpOntoAPavementAndOffItWithoutSticking) {
         int stuckFrames = 0;
         for (int frame = 0; frame < 600 && controller.GetTransform().Position().z < 14; ++frame) {
             Frames(1);
-            const Vec3 at = controller.GetTransform().Position();
             lowest = std::min(lowest, at.y);
             stuckFrames = glm::length(Vec2{at.x - before.x, at.z - before.z}) < 0.001f ? stuckFrames + 1 : 0;
             before = at;
@@ -67,6 +66,30 @@ TEST_F(Kerb, TheHeroWalksUpOntoAPavementAndOffItWithoutSticking) {
         keyboard.PressForward(false);
         if (c.sprint) keyboard.Press("Left Shift", false);
         EXPECT_GE(controller.GetTransform().Position().z, 14) << "crossed the pavement";
+        EXPECT_GT(lowest, -0.05f) << "never sank into the road";
+        Destroy(controller.Owner());
+        Destroy(kerb);
+        Frames(2);
+    }
+}
+
+// Along a kerb's edge, half over it, as a path that hugs a pavement would go.
+TEST_F(Kerb, TheHeroWalksAlongAKerbsEdgeWithoutSinking) {
+    for (const float edge : {0.0f, 0.1f, 0.2f, 0.3f, -0.1f, -0.2f, -0.3f}) {
+        SCOPED_TRACE(testing::Message() << "kerb edge " << edge << " m to the side");
+        Object& kerb = Scenes::Active().CreateObject("Pavement");
+        kerb.transform.SetPosition({edge + kKerbWidth / 2, kKerbHeight / 2, 10});
+        kerb.Add<BoxCollider>(Vec3{kKerbWidth, kKerbHeight, kKerbLength});
+        Controller& controller = AddHeroController(SpawnHero(Scenes::Active(), 0, {0, 0.3f, 0}));
+        Frames(20);
+        keyboard.PressForward(true);
+        float lowest = 1;
+        for (int frame = 0; frame < 300; ++frame) {
+            Frames(1);
+            lowest = std::min(lowest, controller.GetTransform().Position().y);
+        }
+        keyboard.PressForward(false);
+        EXPECT_GT(controller.GetTransform().Position().z, 8) << "walked on along the kerb";
         EXPECT_GT(lowest, -0.05f) << "never sank into the road";
         Destroy(controller.Owner());
         Destroy(kerb);
