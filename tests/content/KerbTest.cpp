@@ -58,6 +58,7 @@ TEST_F(Kerb, TheHeroWalksUpOntoAPavementAndOffItWithoutSticking) {
         int stuckFrames = 0;
         for (int frame = 0; frame < 600 && controller.GetTransform().Position().z < 14; ++frame) {
             Frames(1);
+            const Vec3 at = controller.GetTransform().Position();
             lowest = std::min(lowest, at.y);
             stuckFrames = glm::length(Vec2{at.x - before.x, at.z - before.z}) < 0.001f ? stuckFrames + 1 : 0;
             before = at;
