@@ -55,8 +55,8 @@ constexpr int kStickTravel = 150;
 constexpr float kGameButtonSize = 130;
 constexpr Vec2 kPauseAt{100, -100};
 constexpr Vec2 kGunAt{-730, 130};
-// A row under the health plate, clear of the thumbs and of the crosshair.
-constexpr std::array<Vec2, 3> kPerksAt{{{265, -250}, {410, -250}, {555, -250}}};
+// A row under the health plate beside the level's weapon panel, clear of the thumbs and of the crosshair.
+constexpr std::array<Vec2, 3> kPerksAt{{{575, -250}, {720, -250}, {865, -250}}};
 constexpr std::array<Key, 3> kPerkKeys{Key::Alpha1, Key::Alpha2, Key::Alpha3};
 
 void BuildStick(Widget buttons, HudRoot& hud) {
