@@ -4,6 +4,7 @@
 
 #include "HeroControllerInput.h"
 #include "HeroTestScene.h"
+#include "content/city/CityTemplates.h"
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/scene/Runtime.h"
@@ -94,6 +95,31 @@ TEST_F(Kerb, TheHeroWalksAlongAKerbsEdgeWithoutSinking) {
         EXPECT_GT(lowest, -0.05f) << "never sank into the road";
         Destroy(controller.Owner());
         Destroy(kerb);
+        Frames(2);
+    }
+}
+
+// Off the city's ring road: its outer pavement runs hundreds of metres; stepping off it onto the verge anywhere along
+// it, the hero keeps to its line and stands on the grass, not sunk into it.
+TEST_F(Kerb, OffTheRingRoadsOuterPavementOntoTheVerge) {
+    constexpr float kOnThePavement = 276, kOnTheVerge = 282, kGrassTop = -0.02f;
+    Scenes::Active().Instantiate(MiniBorderTemplates()[0], Vec3{0, 0, 0});
+    for (const float x : {0.0f, 75.3f, -245.4f, 261.1f}) {
+        SCOPED_TRACE(testing::Message() << "at x " << x);
+        Controller& controller = AddHeroController(SpawnHero(Scenes::Active(), 0, {x, 0.3f, kOnThePavement}));
+        Frames(20);
+        keyboard.PressForward(true);
+        float lowest = 1;
+        for (int frame = 0; frame < 600 && controller.GetTransform().Position().z < kOnTheVerge; ++frame) {
+            Frames(1);
+            lowest = std::min(lowest, controller.GetTransform().Position().y);
+        }
+        keyboard.PressForward(false);
+        const Vec3 at = controller.GetTransform().Position();
+        EXPECT_GE(at.z, kOnTheVerge);
+        EXPECT_NEAR(at.x, x, 0.1f) << "pushed aside";
+        EXPECT_GT(lowest, kGrassTop - 0.05f) << "sank";
+        Destroy(controller.Owner());
         Frames(2);
     }
 }

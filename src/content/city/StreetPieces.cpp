@@ -2,6 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/city/CityMaterials.h"
 #include "content/city/CityShapes.h"
 #include "content/city/Places.h"
@@ -26,6 +29,7 @@ constexpr float kStripeWidth = 0.6f, kStripeGap = 1.0f, kStripeLength = 3;
 constexpr float kLift = 0.01f;
 constexpr int kWaypointsPerRoad = 3;
 constexpr float kFurnitureSpacing = 15;
+constexpr float kMaxKerbPiece = 100;
 constexpr float kYard = 0.12f;  ///< Just below the 0.15 of a building's floor.
 constexpr Color kYardColour = Color::Hex(0x8DBE68);
 constexpr Color kPavementTop = Color::Hex(0xBEB8AD);
@@ -53,6 +57,20 @@ void Crossing(MeshData& into, float length, float at) {
 void Waypoint(Object& road, TrelmWaypointsContainer& lanes, Vec3 local) {
     Object& point = Child(road, "Waypoint", local);
     lanes.waypoints.emplace_back(point);
+}
+
+/// A pavement side's collider, in pieces no longer than `kMaxKerbPiece`: against a box hundreds of metres long and
+/// a few centimetres high the hero's capsule could pass into it and then stand sunk in the ground beyond.
+void AddKerbColliders(Object& pavement, Vec3 at, Vec3 size) {
+    const bool alongX = size.x >= size.z;
+    const float length = alongX ? size.x : size.z;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kMaxKerbPiece)));
+    const float piece = length / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        const float offset = (static_cast<float>(i) + 0.5f) * piece - length / 2;
+        const Vec3 middle = at + (alongX ? Vec3{offset, 0, 0} : Vec3{0, 0, offset});
+        pavement.Add<BoxCollider>(alongX ? Vec3{piece, size.y, size.z} : Vec3{size.x, size.y, piece}, middle);
+    }
 }
 
 }  // namespace
@@ -96,7 +114,7 @@ void Pavement(Object& root, Vec2 centre, Vec2 half, int corner, bool yard) {
     for (const Side& side : sides) {
         const Vec3 at = side.center + Vec3{0, kKerb / 2, 0};
         CityShapes::PlainBox(mesh, at, side.size, kPavementTop, CityMaterials::kPlainWall);
-        pavement.Add<BoxCollider>(side.size, at);
+        AddKerbColliders(pavement, at, side.size);
     }
     // Kerb stones along the road edge, a little proud of the pavement.
     for (const float z : {outZ - 0.15f, -outZ + 0.15f})
